@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDateTime>
+
+namespace orvanto {
+
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+class SystemClock : public Clock
+{
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+} // namespace orvanto

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace orvanto {
+
+// Files larger than this are refused with a clear error rather than filling the memory.
+inline constexpr qint64 kMaxReadableFileBytes = 512LL * 1024 * 1024;
+
+// True when a regular file exists at the path (links followed); a folder does not count.
+bool fileExists(const QString &path);
+
+// True when the file exists and its owner may not write it. Checked by hand because a
+// rename replaces even a read-only file, and root writes whatever the permission bits say.
+bool isReadOnlyFile(const QString &path);
+
+// The path of the existing entry that differs from the given one only in letter case, so a
+// working file is found, and replaced, under the name it already has. The path itself when it
+// exists or when no such entry does.
+QString resolveCaseInsensitively(const QString &path);
+
+// Reads a whole file; raises a PlatformError in French that names the file and the reason.
+QByteArray readWholeFile(const QString &path, qint64 maxBytes = kMaxReadableFileBytes);
+
+// Replaces a file by the bytes given, never leaving it half-written: the bytes go to a
+// temporary file beside it, which is then renamed over it. A read-only file is left alone
+// and the write fails; a symbolic link is written through; the file's permissions are kept.
+void writeWholeFile(const QString &path, const QByteArray &data);
+
+} // namespace orvanto

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test twice: a normal build and a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer. Then each fuzz target runs for a bounded time.
+#   FUZZ_SECONDS=N   seconds per fuzz target (default 30; 0 skips fuzzing)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./scripts/install-deps.sh
+
+jobs=$(nproc 2>/dev/null || echo 2)
+fuzz_seconds=${FUZZ_SECONDS:-30}
+summary=()
+
+run_suite() {
+  local name=$1 dir=$2; shift 2
+  echo "=== $name build ==="
+  cmake -S . -B "$dir" -G Ninja -DORVANTO_WERROR=ON "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  echo "=== $name tests ==="
+  if ctest --test-dir "$dir" --output-on-failure -j "$jobs" | tee "$dir/ctest.log"; then
+    summary+=("$name: $(grep -E 'tests passed' "$dir/ctest.log" | tail -1)")
+  else
+    summary+=("$name: FAILED ($(grep -E 'tests passed|tests failed' "$dir/ctest.log" | tail -1))")
+    return 1
+  fi
+}
+
+status=0
+run_suite "normal" build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTO_BUILD_BENCH=ON || status=1
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+run_suite "sanitizers" build/asan -DCMAKE_BUILD_TYPE=Debug -DORVANTO_SANITIZE=ON -DORVANTO_BUILD_BENCH=OFF || status=1
+
+if [ "$fuzz_seconds" -gt 0 ]; then
+  echo "=== fuzz targets (${fuzz_seconds}s each) ==="
+  CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DORVANTO_BUILD_FUZZ=ON -DORVANTO_BUILD_TESTS=OFF -DORVANTO_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
+  cmake --build build/fuzz -j "$jobs"
+  for target in build/fuzz/fuzz/*_fuzz; do
+    [ -x "$target" ] || continue
+    name=$(basename "$target")
+    seconds=$fuzz_seconds
+    # The RTF reader is the largest parser; it gets twice the time.
+    [ "$name" = rtf_reader_fuzz ] && seconds=$((fuzz_seconds * 2))
+    work="build/fuzz/corpus/$name"
+    mkdir -p "$work"
+    seeds=()
+    [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
+    if QT_QPA_PLATFORM=offscreen "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+         -print_final_stats=0 "$work" "${seeds[@]}" >"build/fuzz/$name.log" 2>&1; then
+      summary+=("fuzz $name: ${seconds}s, no failure")
+    else
+      summary+=("fuzz $name: FAILED (see build/fuzz/$name.log)")
+      tail -40 "build/fuzz/$name.log"
+      status=1
+    fi
+  done
+fi
+
+echo
+echo "=== summary ==="
+printf '%s\n' "${summary[@]}"
+exit $status
