@@ -1,0 +1,32 @@
+#include "platform/plain_text_file.h"
+
+#include "platform/file_io.h"
+#include "platform/text_encoding.h"
+#include "platform/windows1252.h"
+
+namespace orvanto {
+
+QString decodePlainText(QByteArrayView bytes, const QString &sourceName)
+{
+    return decodeByMarkOrThrow(bytes, sourceName).text;
+}
+
+QString readPlainText(const QString &path)
+{
+    return decodePlainText(readWholeFile(path), path);
+}
+
+EncodedPlainText encodePlainText(const QString &text)
+{
+    Windows1252Text ansi = encodeWindows1252(text);
+    return {std::move(ansi.bytes), std::move(ansi.unmappable)};
+}
+
+QStringList writePlainText(const QString &path, const QString &text)
+{
+    EncodedPlainText encoded = encodePlainText(text);
+    writeWholeFile(path, encoded.bytes);
+    return std::move(encoded.unmappable);
+}
+
+} // namespace orvanto

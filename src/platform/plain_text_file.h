@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+namespace orvanto {
+
+// The script editors' plain mode keeps a file's whole text, line breaks as they are.
+
+// Windows-1252, except that a file starting with a UTF-8 or UTF-16 mark is decoded by its mark
+// (the mark dropped), so a file saved by another editor does not show its mark as stray
+// characters. Bytes that break the marked encoding raise a PlatformError naming sourceName.
+QString decodePlainText(QByteArrayView bytes, const QString &sourceName);
+QString readPlainText(const QString &path);
+
+struct EncodedPlainText
+{
+    QByteArray bytes;
+    // Characters Windows-1252 cannot hold, each written as "?": distinct, first appearance first.
+    QStringList unmappable;
+};
+
+// Windows-1252 without a mark, line breaks as the text holds them.
+EncodedPlainText encodePlainText(const QString &text);
+
+// Writes the text as encodePlainText does, whole and atomically (a read-only file is refused).
+// Returns the characters written as "?", for the caller to warn the user.
+QStringList writePlainText(const QString &path, const QString &text);
+
+} // namespace orvanto
