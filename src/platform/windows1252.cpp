@@ -71,13 +71,4 @@ Windows1252Text encodeWindows1252(QStringView text)
     return result;
 }
 
-bool fitsWindows1252(QStringView text)
-{
-    for (const QChar c : text) {
-        if (windows1252ByteFor(c.unicode()) < 0)
-            return false;
-    }
-    return true;
-}
-
 } // namespace orvanto

@@ -28,7 +28,4 @@ struct Windows1252Text
 
 Windows1252Text encodeWindows1252(QStringView text);
 
-// True when every character of the text has a byte in the code page.
-bool fitsWindows1252(QStringView text);
-
 } // namespace orvanto
