@@ -3,6 +3,8 @@
 #include "platform/file_io.h"
 #include "platform/platform_error.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <array>
 
@@ -444,17 +446,28 @@ QByteArray ProfileFile::toBytes() const
 
 // ---- Files -----------------------------------------------------------------------------------
 
+namespace {
+
+// readWholeFile sets aside as much memory as the limit it is given, so the limit is the file's
+// own size: reading a settings file costs what the file weighs, at every call.
+QByteArray readSettingsBytes(const QString &path)
+{
+    return readWholeFile(path, std::min(QFileInfo(path).size(), kMaxProfileFileBytes));
+}
+
+} // namespace
+
 std::optional<QString> readProfileString(const QString &path, const QString &section, const QString &key)
 {
     if (!fileExists(path))
         return std::nullopt;
-    return ProfileFile::fromBytes(readWholeFile(path)).value(section, key);
+    return ProfileFile::fromBytes(readSettingsBytes(path)).value(section, key);
 }
 
 void writeProfileString(const QString &path, const QString &section, const QString &key, const QString &value)
 {
     // An existing file that cannot be read is not replaced by one holding a single value.
-    ProfileFile file = fileExists(path) ? ProfileFile::fromBytes(readWholeFile(path)) : ProfileFile();
+    ProfileFile file = fileExists(path) ? ProfileFile::fromBytes(readSettingsBytes(path)) : ProfileFile();
     file.setValue(section, key, value);
     writeWholeFile(path, file.toBytes());
 }

@@ -74,6 +74,10 @@ private:
     QList<Line> m_lines;
 };
 
+// A settings file holds a few dozen short values; one larger than this is refused as unreadable
+// (a read gives nothing, a write leaves it alone) instead of being loaded at every call.
+inline constexpr qint64 kMaxProfileFileBytes = 4LL * 1024 * 1024;
+
 // Reads one value from the INI file at the path; nothing when the file, the section or the key
 // is missing. Raises a PlatformError when the file exists but cannot be read.
 std::optional<QString> readProfileString(const QString &path, const QString &section, const QString &key);
