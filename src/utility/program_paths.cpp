@@ -1,13 +1,28 @@
 #include "utility/kx32_ini.h"
 
+#include "platform/file_io.h"
+
 #include <QCoreApplication>
+#include <QDir>
 
 using namespace Qt::StringLiterals;
 
 namespace orvanto {
 
+namespace {
+
+// Qt reports the executable with "/" on every host; the path rules expect the host's own.
+QString runningExecutable()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationFilePath());
+}
+
+} // namespace
+
 QString GetIniFileName(const QString &executablePath, const PathRules &rules)
 {
+    if (executablePath.isEmpty())
+        return QString();
     qsizetype cut = executablePath.size();
     for (qsizetype i = executablePath.size() - 1; i >= 0; --i) {
         const QChar c = executablePath.at(i);
@@ -24,11 +39,14 @@ QString GetIniFileName(const QString &executablePath, const PathRules &rules)
 
 QString GetAppDir(const QString &executablePath, const PathRules &rules)
 {
-    const qsizetype separator = rules.lastSeparator(executablePath);
-    QString folder = executablePath.left(separator + 1);
+    QString folder = executablePath.left(rules.lastSeparator(executablePath) + 1);
     if (rules.ignoresCase)
         folder = lowerAscii(folder);
-    return withTrailingDelimiter(folder, rules);
+    // Callers append a file name directly, so the folder ends with the delimiter itself; a
+    // drive prefix such as "c:" alone is not enough.
+    if (!folder.endsWith(rules.delimiter))
+        folder += rules.delimiter;
+    return folder;
 }
 
 QString GetAppName(const QString &executablePath, bool upper, const PathRules &rules)
@@ -42,17 +60,17 @@ QString GetAppName(const QString &executablePath, bool upper, const PathRules &r
 
 QString GetIniFileName()
 {
-    return GetIniFileName(QCoreApplication::applicationFilePath());
+    return resolveCaseInsensitively(GetIniFileName(runningExecutable()));
 }
 
 QString GetAppDir()
 {
-    return GetAppDir(QCoreApplication::applicationFilePath());
+    return GetAppDir(runningExecutable());
 }
 
 QString GetAppName(bool upper)
 {
-    return GetAppName(QCoreApplication::applicationFilePath(), upper);
+    return GetAppName(runningExecutable(), upper);
 }
 
 } // namespace orvanto

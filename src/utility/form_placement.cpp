@@ -1,0 +1,92 @@
+#include "utility/kx32_ini.h"
+
+#include "utility/integer_text.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace orvanto {
+
+namespace {
+
+QSize primaryWorkArea()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry().size();
+    // Without a screen there is nothing to keep the window on.
+    constexpr int unbounded = std::numeric_limits<int>::max();
+    return {unbounded, unbounded};
+}
+
+} // namespace
+
+QString FormPlacementText(const FormPlacement &placement)
+{
+    return u"%1:%2:%3:%4"_s.arg(placement.left).arg(placement.top).arg(placement.width).arg(placement.height);
+}
+
+std::optional<FormPlacement> RestoredFormPlacement(const QString &stored, const FormPlacement &current,
+                                                   const QSize &workArea)
+{
+    TarrayOfString parts;
+    SplitString(stored, u":"_s, parts);
+    // SplitString drops an empty last part, so "1:2:3:4:" would pass the count alone.
+    if (parts.size() != 4 || stored.endsWith(u':'))
+        return std::nullopt;
+    std::optional<std::int32_t> numbers[4];
+    for (int i = 0; i < 4; ++i) {
+        numbers[i] = parseDecimalInt32(parts.at(i));
+        if (!numbers[i])
+            return std::nullopt;
+    }
+
+    FormPlacement placement{*numbers[0], *numbers[1], *numbers[2], *numbers[3]};
+    // The left edge is compared with the work area's width, and moved in by the width the
+    // window has before the stored one applies.
+    if (placement.left > workArea.width())
+        placement.left = workArea.width() - current.width;
+    if (placement.top < 0)
+        placement.top = 0;
+    if (placement.width > workArea.width())
+        placement.width = workArea.width();
+    if (placement.height > workArea.height())
+        placement.height = workArea.height();
+    return placement;
+}
+
+FormPlacement CurrentFormPlacement(const QWidget &form)
+{
+    const QRect frame = form.frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+void INI_SaveFormPos(const QWidget &form, const QString &iniFile)
+{
+    INI_WriteString(GetAppName(false), form.objectName(), FormPlacementText(CurrentFormPlacement(form)), iniFile);
+}
+
+void INI_GetFormPos(QWidget &form, const QString &iniFile)
+{
+    INI_GetFormPos(form, primaryWorkArea(), iniFile);
+}
+
+void INI_GetFormPos(QWidget &form, const QSize &workArea, const QString &iniFile)
+{
+    const FormPlacement current = CurrentFormPlacement(form);
+    const QString stored = INI_ReadString(GetAppName(false), form.objectName(), FormPlacementText(current), iniFile);
+    const std::optional<FormPlacement> placement = RestoredFormPlacement(stored, current, workArea);
+    if (!placement)
+        return;
+    // move() places the outer frame; resize() sizes the inside, so the frame's own thickness
+    // (known once the window has been shown) comes off the stored outer size.
+    const QSize frameExtra = form.frameGeometry().size() - form.geometry().size();
+    form.move(placement->left, placement->top);
+    form.resize(placement->width - frameExtra.width(), placement->height - frameExtra.height());
+}
+
+} // namespace orvanto
