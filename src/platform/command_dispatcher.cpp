@@ -6,12 +6,37 @@
 
 #include <QString>
 
-#include <exception>
 #include <new>
 
 using namespace Qt::StringLiterals;
 
 namespace orvanto {
+
+namespace {
+
+QString failureText(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const PlatformError &error) {
+        return error.message();
+    } catch (const std::bad_alloc &) {
+        return u"Mémoire insuffisante pour terminer la commande."_s;
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return u"Erreur inattendue."_s;
+    }
+}
+
+struct DepthGuard
+{
+    int &depth;
+    explicit DepthGuard(int &d) : depth(d) { ++depth; }
+    ~DepthGuard() { --depth; }
+};
+
+} // namespace
 
 CommandDispatcher::CommandDispatcher(Dialogs &dialogs)
     : m_dialogs(dialogs)
@@ -20,27 +45,47 @@ CommandDispatcher::CommandDispatcher(Dialogs &dialogs)
 
 bool CommandDispatcher::run(const std::function<void()> &command) noexcept
 {
-    QString failure;
-    try {
-        command();
-        return true;
-    } catch (const PlatformError &error) {
-        failure = error.message();
-    } catch (const std::bad_alloc &) {
-        failure = u"Mémoire insuffisante pour terminer la commande."_s;
-    } catch (const std::exception &error) {
-        failure = QString::fromUtf8(error.what());
-    } catch (...) {
-        failure = u"Erreur inattendue."_s;
+    const bool outermost = m_depth == 0;
+    std::exception_ptr failure;
+    {
+        DepthGuard guard(m_depth);
+        try {
+            command();
+        } catch (...) {
+            failure = std::current_exception();
+        }
     }
+    if (!outermost) {
+        if (failure && !m_pending)
+            m_pending = failure;
+        return !failure;
+    }
+    if (!failure && m_pending)
+        failure = m_pending;
+    m_pending = nullptr;
+    if (failure)
+        showFailure(failure);
+    return !failure;
+}
+
+void CommandDispatcher::rethrowPending()
+{
+    if (m_pending) {
+        std::exception_ptr failure = m_pending;
+        m_pending = nullptr;
+        std::rethrow_exception(failure);
+    }
+}
+
+void CommandDispatcher::showFailure(const std::exception_ptr &failure) noexcept
+{
     // An abandoned command must not leave the hourglass behind: the window would look frozen.
     setScreenCursor(CursorShape::Default);
     try {
-        m_dialogs.showMessage(MessageKind::Error, failure);
+        m_dialogs.showMessage(MessageKind::Error, failureText(failure));
     } catch (...) {
         // Nothing more can be told to the user; the command is abandoned all the same.
     }
-    return false;
 }
 
 } // namespace orvanto

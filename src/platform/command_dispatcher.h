@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 
 namespace orvanto {
@@ -8,8 +9,14 @@ class Dialogs;
 
 // Runs what the user starts (a menu item, a button, a key, an event of a control). A failure
 // abandons that command and is shown in the default error box; no exception ever reaches
-// Qt's event loop. Commands that run other commands call them directly, so a failure deep
-// inside abandons the whole outer command, as the user expects.
+// Qt's event loop.
+//
+// Commands that run other commands call them directly, so a failure deep inside abandons the
+// whole outer command. Qt can also call back into the program in the middle of a command (a
+// focus change caused by setFocus runs the exit events of the controls left): such a nested
+// run keeps its failure instead of showing it, and the command takes it back with
+// rethrowPending() right after the Qt call, so it is abandoned as if the failure had been its
+// own. A failure nobody took back is shown when the outer command ends.
 class CommandDispatcher
 {
 public:
@@ -18,10 +25,18 @@ public:
     // True when the command ran to its end.
     bool run(const std::function<void()> &command) noexcept;
 
+    // Raises the failure that a nested run kept, if any.
+    void rethrowPending();
+
+    bool insideCommand() const { return m_depth > 0; }
     Dialogs &dialogs() const { return m_dialogs; }
 
 private:
+    void showFailure(const std::exception_ptr &failure) noexcept;
+
     Dialogs &m_dialogs;
+    int m_depth = 0;
+    std::exception_ptr m_pending;
 };
 
 } // namespace orvanto

@@ -95,7 +95,8 @@ QByteArray readWholeFile(const QString &path, qint64 maxBytes)
         throw PlatformError(cannotRead(path, u"fichier trop volumineux (%1 Mo au plus)"_s
                                                  .arg(maxBytes / (1024 * 1024))));
     }
-    QByteArray data = file.read(maxBytes + 1);
+    // Read what the file holds, not the limit: reserving the limit would cost every read dearly.
+    QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw PlatformError(cannotRead(path, reasonFor(file.error(), file.errorString())));
     if (data.size() > maxBytes) {

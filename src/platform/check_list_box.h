@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QListWidget>
+
+#include <functional>
+
+namespace orvanto {
+
+class CommandDispatcher;
+
+// A list of texts, each with a tick box; at most one item is selected. Ticks and selection are
+// independent.
+class CheckListBox : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CheckListBox(CommandDispatcher &dispatcher, QWidget *parent = nullptr);
+
+    QStringList items() const;
+    // Replaces every item; all start unticked and none is selected.
+    void setItems(const QStringList &items);
+    QString itemText(int index) const;
+    void setItemText(int index, const QString &text);
+    void addItem(const QString &text);
+    void deleteItem(int index);
+    void clearItems();
+
+    bool checked(int index) const;
+    void setChecked(int index, bool checked);
+    void checkAll();
+
+    // The selected item, -1 when none.
+    int itemIndex() const;
+    void setItemIndex(int index);
+
+    // The user selected an item with the mouse or the keys.
+    std::function<void()> onClick;
+    std::function<void()> onDblClick;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    QListWidgetItem *makeItem(const QString &text) const;
+
+    CommandDispatcher &m_dispatcher;
+    bool m_changingFromCode = false;
+};
+
+} // namespace orvanto

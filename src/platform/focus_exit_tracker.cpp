@@ -1,0 +1,49 @@
+#include "platform/focus_exit_tracker.h"
+
+#include "platform/command_dispatcher.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace orvanto {
+
+FocusExitTracker::FocusExitTracker(QWidget *window, CommandDispatcher &dispatcher)
+    : QObject(window)
+    , m_window(window)
+    , m_dispatcher(dispatcher)
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
+}
+
+void FocusExitTracker::setExitHandler(QWidget *control, std::function<void()> handler)
+{
+    m_handlers.insert(control, std::move(handler));
+    connect(control, &QObject::destroyed, this, [this, control] { m_handlers.remove(control); });
+}
+
+QWidget *FocusExitTracker::focusedControl() const
+{
+    return m_window->focusWidget();
+}
+
+void FocusExitTracker::focusMoved(QWidget *now)
+{
+    // Only moves between controls of this window count.
+    if (!now || now->window() != m_window)
+        return;
+    QWidget *left = m_current;
+    m_current = now;
+    if (!left || left == now)
+        return;
+
+    QList<QWidget *> exited;
+    for (QWidget *w = left; w && w != m_window && !w->isAncestorOf(now); w = w->parentWidget())
+        exited.append(w);
+    for (QWidget *w : std::as_const(exited)) {
+        const auto handler = m_handlers.constFind(w);
+        if (handler != m_handlers.constEnd())
+            m_dispatcher.run(*handler);
+    }
+}
+
+} // namespace orvanto

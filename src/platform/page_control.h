@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QTabWidget>
+
+#include <functional>
+
+namespace orvanto {
+
+class CommandDispatcher;
+class PageControl;
+
+// One page of a page control; its caption is the text of its tab.
+class TabSheet : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TabSheet(const QString &caption, QWidget *parent = nullptr);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+private:
+    friend class PageControl;
+    QString m_caption;
+    PageControl *m_control = nullptr;
+};
+
+// Pages with tabs. The change handler runs only when the user selects a page; a page chosen
+// by the program runs nothing. The tab strip reports mouse presses with their button.
+class PageControl : public QTabWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PageControl(CommandDispatcher &dispatcher, QWidget *parent = nullptr);
+
+    void addPage(TabSheet *page);
+    TabSheet *page(int index) const;
+    int activePageIndex() const { return currentIndex(); }
+    // A page chosen by the program: no change handler runs.
+    void setActivePageIndex(int index);
+
+    std::function<void()> onChange;
+    std::function<void(Qt::MouseButton)> onMouseDown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend class TabSheet;
+    void captionChanged(TabSheet *page);
+
+    CommandDispatcher &m_dispatcher;
+    bool m_selectingFromCode = false;
+};
+
+// Tab texts show "&" as a mnemonic; a caption is shown as it is written.
+QString tabTextFor(const QString &caption);
+
+} // namespace orvanto

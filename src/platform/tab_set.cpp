@@ -1,0 +1,71 @@
+#include "platform/tab_set.h"
+
+#include "platform/command_dispatcher.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace orvanto {
+
+TabSet::TabSet(CommandDispatcher &dispatcher, QWidget *parent)
+    : QTabBar(parent)
+    , m_dispatcher(dispatcher)
+{
+    setDrawBase(false);
+    setExpanding(false);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+bool TabSet::allowed(int index)
+{
+    bool allow = true;
+    if (onChange)
+        onChange(index, allow);
+    return allow;
+}
+
+void TabSet::setTabIndex(int index)
+{
+    if (index == currentIndex() || index < 0 || index >= count())
+        return;
+    if (allowed(index))
+        setCurrentIndex(index);
+}
+
+void TabSet::userSelects(int index)
+{
+    if (index == currentIndex() || index < 0 || index >= count())
+        return;
+    bool allow = false;
+    m_dispatcher.run([&] { allow = allowed(index); });
+    if (allow)
+        setCurrentIndex(index);
+}
+
+void TabSet::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QTabBar::mousePressEvent(event);
+        return;
+    }
+    userSelects(tabAt(event->position().toPoint()));
+    event->accept();
+}
+
+void TabSet::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+        userSelects(currentIndex() + (event->key() == Qt::Key_Left ? -1 : 1));
+        event->accept();
+        return;
+    }
+    QTabBar::keyPressEvent(event);
+}
+
+void TabSet::wheelEvent(QWheelEvent *event)
+{
+    // Scrolling over the tabs would move them without asking the handler.
+    event->ignore();
+}
+
+} // namespace orvanto

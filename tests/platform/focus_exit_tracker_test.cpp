@@ -1,0 +1,101 @@
+#include "platform/command_dispatcher.h"
+#include "platform/focus_exit_tracker.h"
+#include "platform/platform_error.h"
+#include "support/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace orvanto {
+namespace {
+
+// A window with a container (think of the dictionary pages) holding two controls (a grid and
+// its neighbour), and a control outside it (a script editor).
+class FocusExitTest : public ::testing::Test
+{
+protected:
+    FocusExitTest()
+        : dispatcher(dialogs)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        container = new QWidget(&window);
+        auto *inner = new QVBoxLayout(container);
+        grid = new QLineEdit(container);
+        neighbour = new QLineEdit(container);
+        inner->addWidget(grid);
+        inner->addWidget(neighbour);
+        outside = new QLineEdit(&window);
+        layout->addWidget(container);
+        layout->addWidget(outside);
+        tracker = new FocusExitTracker(&window, dispatcher);
+        tracker->setExitHandler(grid, [this] { exits.append(u"grid"_s); });
+        tracker->setExitHandler(container, [this] { exits.append(u"container"_s); });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        focus(grid);
+    }
+
+    void focus(QWidget *w)
+    {
+        w->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+    }
+
+    test::ScriptedDialogs dialogs;
+    CommandDispatcher dispatcher;
+    QWidget window;
+    QWidget *container;
+    QLineEdit *grid;
+    QLineEdit *neighbour;
+    QLineEdit *outside;
+    FocusExitTracker *tracker;
+    QStringList exits;
+};
+
+TEST_F(FocusExitTest, LeavingForAControlOutsideExitsInnermostFirst)
+{
+    focus(outside);
+    EXPECT_EQ(exits, (QStringList{u"grid"_s, u"container"_s}));
+}
+
+TEST_F(FocusExitTest, LeavingForAControlInTheSameContainerExitsOnlyTheControl)
+{
+    focus(neighbour);
+    EXPECT_EQ(exits, QStringList{u"grid"_s});
+}
+
+TEST_F(FocusExitTest, FocusGoingToAnotherWindowAndBackIsNoExit)
+{
+    QWidget other;
+    auto *otherEdit = new QLineEdit(&other);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    focus(otherEdit);
+    QApplication::setActiveWindow(&window);
+    focus(grid);
+    EXPECT_TRUE(exits.isEmpty());
+    EXPECT_EQ(tracker->focusedControl(), grid);
+}
+
+TEST_F(FocusExitTest, FailingExitDuringACommandReachesThatCommand)
+{
+    tracker->setExitHandler(grid, [] { throw PlatformError(u"sauvegarde impossible"_s); });
+    bool continued = false;
+    dispatcher.run([&] {
+        focus(outside);
+        dispatcher.rethrowPending();
+        continued = true;
+    });
+    EXPECT_FALSE(continued);
+    EXPECT_EQ(dialogs.errors(), QStringList{u"sauvegarde impossible"_s});
+}
+
+} // namespace
+} // namespace orvanto
