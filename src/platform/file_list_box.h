@@ -25,6 +25,8 @@ class FileListView;
 // changes (folder, mask, selection, current position) raises nothing.
 class FileListBox : public QWidget
 {
+    Q_OBJECT // so that the window's tests can find the list by type and object name
+
 public:
     // The mask that a new list starts with.
     static QString defaultMask();

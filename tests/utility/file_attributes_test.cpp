@@ -20,6 +20,11 @@ struct FlagsCase
     bool holds;
 };
 
+void PrintTo(const FlagsCase &c, std::ostream *out)
+{
+    *out << c.intent;
+}
+
 class HasFlagsTable : public testing::TestWithParam<FlagsCase>
 {
 };
@@ -46,6 +51,11 @@ struct PathCase
     QString name; // in the test's folder; empty: the empty path
     bool isFolder;
 };
+
+void PrintTo(const PathCase &c, std::ostream *out)
+{
+    *out << c.intent;
+}
 
 class IsDirectoryTable : public testing::TestWithParam<PathCase>
 {

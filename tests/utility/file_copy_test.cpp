@@ -95,6 +95,11 @@ struct SeparatorCase
     bool targetSeparator;
 };
 
+void PrintTo(const SeparatorCase &c, std::ostream *out)
+{
+    *out << c.intent;
+}
+
 class CopyFolderSeparatorTable : public CopyFolderFilesTest, public testing::WithParamInterface<SeparatorCase>
 {
 };
@@ -159,6 +164,11 @@ struct FailedCopyCase
     bool targetReadOnly;
     bool fromMissingSource;
 };
+
+void PrintTo(const FailedCopyCase &c, std::ostream *out)
+{
+    *out << c.intent;
+}
 
 class FailedCopyTable : public CopyFileToTest, public testing::WithParamInterface<FailedCopyCase>
 {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace orvanto {
@@ -14,8 +16,12 @@ namespace {
 class FakeRegistry : public Registry
 {
 public:
-    explicit FakeRegistry(RegistryValue answer)
-        : m_answer(std::move(answer))
+    explicit FakeRegistry(QString text)
+        : m_text(std::move(text))
+    {
+    }
+    explicit FakeRegistry(qint32 number)
+        : m_number(number)
     {
     }
     static FakeRegistry failing(const QString &message)
@@ -30,7 +36,9 @@ public:
         asked = {root, keyPath, valueName};
         if (!m_failure.isEmpty())
             throw PlatformError(m_failure);
-        return m_answer;
+        if (m_number)
+            return *m_number;
+        return m_text;
     }
 
     struct Question
@@ -41,7 +49,8 @@ public:
     } asked;
 
 private:
-    RegistryValue m_answer;
+    QString m_text;
+    std::optional<qint32> m_number;
     QString m_failure;
 };
 
@@ -60,6 +69,11 @@ struct IntegerCase
     qint32 stored;
     QString text;
 };
+
+void PrintTo(const IntegerCase &c, std::ostream *out)
+{
+    *out << c.intent;
+}
 
 class ProgramFilesIntegerTable : public testing::TestWithParam<IntegerCase>
 {
@@ -93,7 +107,8 @@ TEST(RegReadValue, GivesTheRegistryValueAsStored)
 {
     FakeRegistry registry(qint32(42));
     const RegistryValue value = RegReadValue(registry, RegistryRoot::CurrentUser, u"Software\\Orvanto"_s, u"Taille"_s);
-    EXPECT_EQ(value, RegistryValue(qint32(42)));
+    ASSERT_TRUE(std::holds_alternative<qint32>(value));
+    EXPECT_EQ(std::get<qint32>(value), 42);
     EXPECT_EQ(registry.asked.root, RegistryRoot::CurrentUser);
     EXPECT_EQ(registry.asked.keyPath, u"Software\\Orvanto"_s);
     EXPECT_EQ(registry.asked.valueName, u"Taille"_s);
