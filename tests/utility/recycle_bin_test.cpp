@@ -21,9 +21,7 @@ class DeleteToRecycleBinTest : public testing::Test
 {
 protected:
     DeleteToRecycleBinTest()
-        : m_savedHome(qgetenv("HOME"))
-        , m_savedDataHome(qgetenv("XDG_DATA_HOME"))
-        , m_savedCurrent(QDir::currentPath())
+        : m_savedCurrent(QDir::currentPath())
     {
         qputenv("HOME", QFile::encodeName(m_home.path()));
         setDataHome(m_home.file(u".local/share"_s));
@@ -33,8 +31,6 @@ protected:
     ~DeleteToRecycleBinTest() override
     {
         QDir::setCurrent(m_savedCurrent);
-        qputenv("HOME", m_savedHome);
-        qputenv("XDG_DATA_HOME", m_savedDataHome);
     }
 
     void setDataHome(const QString &path) { qputenv("XDG_DATA_HOME", QFile::encodeName(path)); }
@@ -45,8 +41,32 @@ protected:
     test::TempFolder m_work;
 
 private:
-    QByteArray m_savedHome;
-    QByteArray m_savedDataHome;
+    // Puts a variable back as it was, unset included.
+    class SavedVariable
+    {
+    public:
+        explicit SavedVariable(const char *name)
+            : m_name(name)
+            , m_wasSet(qEnvironmentVariableIsSet(name))
+            , m_value(qgetenv(name))
+        {
+        }
+        ~SavedVariable()
+        {
+            if (m_wasSet)
+                qputenv(m_name, m_value);
+            else
+                qunsetenv(m_name);
+        }
+
+    private:
+        const char *m_name;
+        bool m_wasSet;
+        QByteArray m_value;
+    };
+
+    SavedVariable m_savedHome{"HOME"};
+    SavedVariable m_savedDataHome{"XDG_DATA_HOME"};
     QString m_savedCurrent;
 };
 
