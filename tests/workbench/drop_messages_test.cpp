@@ -47,11 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"nominal_text_letter_leaves_the_tab", u".TXT"_s, u"COURRIER/DOCUMENT"_s, -1},
         KindCase{"nominal_rich_letter_leaves_the_tab", u".RTF"_s, u"COURRIER/DOCUMENT"_s, -1},
         KindCase{"robustness_lower_case_extension", u".dico"_s, u"DICTIONNAIRE"_s, 0},
-        KindCase{"unsupported_fusion_file", u".OVX"_s, std::nullopt, 0},
-        KindCase{"unsupported_extension_that_only_begins_alike", u".DIC"_s, std::nullopt, 0},
-        KindCase{"unsupported_longer_extension", u".TRAMELS"_s, std::nullopt, 0},
-        KindCase{"unsupported_no_dot", u"DICO"_s, std::nullopt, 0},
-        KindCase{"unsupported_empty_extension", QString(), std::nullopt, 0}),
+        KindCase{"edge_unsupported_fusion_file", u".OVX"_s, std::nullopt, 0},
+        KindCase{"edge_unsupported_extension_that_only_begins_alike", u".DIC"_s, std::nullopt, 0},
+        KindCase{"edge_unsupported_longer_extension", u".TRAMELS"_s, std::nullopt, 0},
+        KindCase{"edge_unsupported_no_dot", u"DICO"_s, std::nullopt, 0},
+        KindCase{"edge_unsupported_empty_extension", QString(), std::nullopt, 0}),
     [](const testing::TestParamInfo<KindCase> &info) { return std::string(info.param.label); });
 
 TEST(DropTexts, UnsupportedTypeWarning)
