@@ -1,0 +1,57 @@
+#pragma once
+
+// The fixed texts of the workbench's message boxes and notices, built in one place so that
+// each is written once, exactly. Line breaks are CR LF.
+
+#include <QString>
+
+namespace orvanto {
+
+// ---- Translation ----------------------------------------------------------------------------
+
+// The source script is empty: universal translation, then direct translation.
+QString universalTranslationEmptySourceText();
+QString directTranslationEmptySourceText();
+
+// Balloon titles and text when a translation applied no entry.
+QString universalNoReplacementTitle();
+QString directNoReplacementTitle();
+QString directNoReplacementText();
+
+// Balloon title when entries were applied: the count, then " REMPLACEMENT(S)".
+QString replacementCountTitle(qsizetype count);
+
+// ---- Dictionaries ---------------------------------------------------------------------------
+
+// Asked before all four dictionaries are tidied.
+QString tidyAllDictionariesConfirmationText();
+
+// The help button of the dictionaries panel.
+QString dictionariesHelpText();
+
+// ---- Universal questions --------------------------------------------------------------------
+
+// Asked before the question list is rebuilt from the external dictionary's keys.
+QString rebuildQuestionsWarningText(qsizetype availableKeys);
+// The shorter form of the same question, without a count.
+QString rebuildQuestionsShortWarningText();
+// Asked before the Velmora dictionary's keys are appended to the question list.
+QString completeQuestionsFromVelmoraWarningText(qsizetype availableKeys);
+
+// ---- Scripts --------------------------------------------------------------------------------
+
+// Shown after the whole internal script went to the clipboard: the script's first 500
+// characters follow a line of 70 hyphens.
+QString internalScriptCopiedText(const QString &internalScript);
+
+// ---- File list and backup -------------------------------------------------------------------
+
+// A rename that the file system refused.
+QString renameErrorText(const QString &selectedPath, const QString &newPath);
+
+// Asked before the backup, and shown after it with the number of files copied and the backup
+// folder (with its trailing delimiter).
+QString backupConfirmationText();
+QString backupDoneText(qsizetype copiedFiles, const QString &backupFolder);
+
+} // namespace orvanto
