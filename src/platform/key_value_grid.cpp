@@ -41,6 +41,16 @@ KeyValueGrid::KeyValueGrid(CommandDispatcher &dispatcher, QWidget *parent)
     m_model = std::make_unique<KeyValueGridModel>(m_strings);
     m_strings.onBeforeChange = [this] { reportBeforeProgramChange(); };
 
+    // Before the model: setting it already moves the current cell, which the editor follows.
+    m_editor = new QLineEdit(viewport());
+    m_editor->setFrame(false);
+    // A value longer than QLineEdit's default limit would be cut at the first keystroke.
+    m_editor->setMaxLength(std::numeric_limits<int>::max());
+    m_editor->installEventFilter(this);
+    connect(m_editor, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_dispatcher.run([&] { typed(text); });
+    });
+
     m_header = new GridTitleHeader(this);
     setHorizontalHeader(m_header);
     m_delegate = new GridCellDelegate(this);
@@ -56,15 +66,6 @@ KeyValueGrid::KeyValueGrid(CommandDispatcher &dispatcher, QWidget *parent)
     setWordWrap(false);
     setContextMenuPolicy(Qt::DefaultContextMenu);
     horizontalHeader()->viewport()->installEventFilter(this);
-
-    m_editor = new QLineEdit(viewport());
-    m_editor->setFrame(false);
-    // A value longer than QLineEdit's default limit would be cut at the first keystroke.
-    m_editor->setMaxLength(std::numeric_limits<int>::max());
-    m_editor->installEventFilter(this);
-    connect(m_editor, &QLineEdit::textEdited, this, [this](const QString &text) {
-        m_dispatcher.run([&] { typed(text); });
-    });
 
     setTitleColor(m_titleColor);
     applyColumnLayout();
@@ -154,6 +155,16 @@ void KeyValueGrid::setReadOnly(bool readOnly)
         return;
     m_readOnly = readOnly;
     applyReadOnly();
+}
+
+void KeyValueGrid::setPopupMenu(QMenu *menu)
+{
+    m_popupMenu = menu;
+}
+
+QMenu *KeyValueGrid::popupMenu() const
+{
+    return m_popupMenu;
 }
 
 bool KeyValueGrid::isCellEditorOpen() const

@@ -68,8 +68,8 @@ public:
     void setReadOnly(bool readOnly);
     bool isReadOnly() const { return m_readOnly; }
     // Opened by a right click (after the press's report) or from the keyboard. Not owned.
-    void setPopupMenu(QMenu *menu) { m_popupMenu = menu; }
-    QMenu *popupMenu() const { return m_popupMenu; }
+    void setPopupMenu(QMenu *menu);
+    QMenu *popupMenu() const;
 
     QLineEdit *cellEditor() const { return m_editor; }
     // The editor is open when the grid is editable and on screen.

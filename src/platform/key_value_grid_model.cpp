@@ -98,53 +98,61 @@ void KeyValueGridModel::placeholderRowChanged()
 void KeyValueGridModel::linesAboutToBeInserted(qsizetype first, qsizetype last)
 {
     if (!m_strings.isEmpty()) {
-        m_pending = Pending::Rows;
+        m_pending = Pending::InsertRows;
         beginInsertRows(QModelIndex(), int(first), int(last));
-        return;
-    }
-    // The placeholder row becomes the first new line; only the others are new rows.
-    const qsizetype added = last - first + 1;
-    if (added > 1) {
-        m_pending = Pending::RowsAndPlaceholder;
-        beginInsertRows(QModelIndex(), 1, int(added - 1));
+    } else if (first == last) {
+        // The placeholder row simply becomes the first line.
+        m_pending = Pending::Placeholder;
     } else {
-        m_pending = Pending::PlaceholderOnly;
+        // Row 0 would change while rows are added after it, which no row signal can say.
+        m_pending = Pending::Reset;
+        beginResetModel();
     }
 }
 
 void KeyValueGridModel::linesInserted()
 {
-    const Pending pending = std::exchange(m_pending, Pending::None);
-    if (pending == Pending::Rows || pending == Pending::RowsAndPlaceholder)
-        endInsertRows();
-    if (pending == Pending::RowsAndPlaceholder || pending == Pending::PlaceholderOnly)
-        placeholderRowChanged();
+    finishPending();
 }
 
 void KeyValueGridModel::linesAboutToBeRemoved(qsizetype first, qsizetype last)
 {
     const qsizetype count = m_strings.count();
     if (last - first + 1 < count) {
-        m_pending = Pending::Rows;
+        m_pending = Pending::RemoveRows;
         beginRemoveRows(QModelIndex(), int(first), int(last));
-        return;
-    }
-    // Every line goes: row 0 stays as the placeholder, the rows after it go.
-    if (count > 1) {
-        m_pending = Pending::RowsAndPlaceholder;
-        beginRemoveRows(QModelIndex(), 1, int(count - 1));
+    } else if (count == 1) {
+        // The last line goes: its row stays as the placeholder.
+        m_pending = Pending::Placeholder;
     } else {
-        m_pending = Pending::PlaceholderOnly;
+        m_pending = Pending::Reset;
+        beginResetModel();
     }
 }
 
 void KeyValueGridModel::linesRemoved()
 {
-    const Pending pending = std::exchange(m_pending, Pending::None);
-    if (pending == Pending::Rows || pending == Pending::RowsAndPlaceholder)
+    finishPending();
+}
+
+void KeyValueGridModel::finishPending()
+{
+    switch (std::exchange(m_pending, Pending::None)) {
+    case Pending::InsertRows:
+        endInsertRows();
+        break;
+    case Pending::RemoveRows:
         endRemoveRows();
-    if (pending == Pending::RowsAndPlaceholder || pending == Pending::PlaceholderOnly)
+        break;
+    case Pending::Placeholder:
         placeholderRowChanged();
+        break;
+    case Pending::Reset:
+        endResetModel();
+        break;
+    case Pending::None:
+        break;
+    }
 }
 
 void KeyValueGridModel::linesChanged(qsizetype first, qsizetype last)

@@ -51,10 +51,11 @@ private:
     void linesReset() override;
 
     void placeholderRowChanged();
+    void finishPending();
 
     // What the pending "about to" call opened, so the "done" call closes the same thing. The
     // placeholder row turns into line 0 (or back) without being inserted or removed itself.
-    enum class Pending { None, Rows, RowsAndPlaceholder, PlaceholderOnly };
+    enum class Pending { None, InsertRows, RemoveRows, Placeholder, Reset };
 
     KeyValueStrings &m_strings;
     QString m_keyTitle;
