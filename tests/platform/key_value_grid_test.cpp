@@ -413,20 +413,20 @@ TEST_F(KeyValueGridTest, AGridNotOnScreenHasNoOpenEditorToReport)
 TEST_F(KeyValueGridTest, ASortRefreshesTheEditorAndKeepsTheRowNumber)
 {
     show();
-    load({u"<B>=2"_s, u"<A>=1"_s, u"<C>=3"_s});
-    m_grid->setCurrentRow(1);
+    load({u"<B>=2"_s, u"<C>=3"_s, u"<A>=1"_s});
+    m_grid->setCurrentRow(2);
     m_grid->strings().sort([](const KeyValueStrings &list, qsizetype i, qsizetype j) {
         return list.keyView(i).compare(list.keyView(j));
     });
-    EXPECT_EQ(m_grid->currentRow(), 1);
-    EXPECT_EQ(editor()->text(), u"1"_s);
+    EXPECT_EQ(m_grid->currentRow(), 2);
+    EXPECT_EQ(editor()->text(), u"2"_s);
     // The key column keeps its width through the reset.
     EXPECT_EQ(m_grid->columnWidth(0), KeyValueGrid::keyColumnWidth);
 }
 
 // --- Focus ---------------------------------------------------------------------------------
 
-TEST_F(KeyValueGridTest, LeavingTheGridReportsTheCellButAPopupDoesNot)
+TEST_F(KeyValueGridTest, LeavingTheGridReportsTheCellButAnotherWindowTakingTheFocusDoesNot)
 {
     show();
     load({u"<A>=1"_s, u"<B>=2"_s});
@@ -436,10 +436,14 @@ TEST_F(KeyValueGridTest, LeavingTheGridReportsTheCellButAPopupDoesNot)
     ASSERT_TRUE(editor()->hasFocus());
     m_reports.clear();
 
-    QFocusEvent toPopup(QEvent::FocusOut, Qt::PopupFocusReason);
-    QApplication::sendEvent(editor(), &toPopup);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     EXPECT_TRUE(m_reports.isEmpty());
 
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
     m_elsewhere->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(m_reports.size(), 1);
     EXPECT_EQ(m_reports[0].row, 1);
