@@ -34,6 +34,13 @@ void KeyValueGridModel::setReadOnly(bool readOnly)
     emit dataChanged(index(0, ValueColumn), index(rowCount() - 1, ValueColumn));
 }
 
+bool KeyValueGridModel::isCell(const QModelIndex &index) const
+{
+    // Views ask about the invalid index too; that is no fault worth a warning.
+    return index.isValid() && index.model() == this && index.row() < rowCount()
+        && index.column() < columnCount();
+}
+
 int KeyValueGridModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
@@ -48,7 +55,7 @@ int KeyValueGridModel::columnCount(const QModelIndex &parent) const
 
 QVariant KeyValueGridModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!isCell(index))
         return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
@@ -70,7 +77,7 @@ QVariant KeyValueGridModel::headerData(int section, Qt::Orientation orientation,
 
 Qt::ItemFlags KeyValueGridModel::flags(const QModelIndex &index) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!isCell(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (index.column() == ValueColumn && !m_readOnly)

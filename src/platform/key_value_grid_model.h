@@ -50,6 +50,7 @@ private:
     void linesAboutToBeReset() override;
     void linesReset() override;
 
+    bool isCell(const QModelIndex &index) const;
     void placeholderRowChanged();
     void finishPending();
 

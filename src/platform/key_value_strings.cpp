@@ -158,6 +158,40 @@ void KeyValueStrings::notifyBackward(Call call) const
         call(*it);
 }
 
+template<typename Call>
+void KeyValueStrings::announce(Call aboutToChange)
+{
+    if (m_updateDepth == 0)
+        notifyForward(aboutToChange);
+    else
+        announceUpdate();
+}
+
+void KeyValueStrings::announceUpdate()
+{
+    if (m_updateDepth == 0 || m_resetAnnounced)
+        return;
+    m_resetAnnounced = true;
+    notifyForward([](KeyValueStringsObserver *o) { o->linesAboutToBeReset(); });
+}
+
+template<typename Call>
+void KeyValueStrings::conclude(Call done)
+{
+    if (m_updateDepth == 0)
+        notifyBackward(done);
+}
+
+void KeyValueStrings::endUpdate()
+{
+    if (m_updateDepth == 0)
+        return;
+    if (--m_updateDepth == 0 && m_resetAnnounced) {
+        m_resetAnnounced = false;
+        notifyBackward([](KeyValueStringsObserver *o) { o->linesReset(); });
+    }
+}
+
 void KeyValueStrings::addObserver(KeyValueStringsObserver *observer)
 {
     if (observer && !m_observers.contains(observer))
@@ -179,6 +213,8 @@ void KeyValueStrings::putLine(qsizetype i, const QString &newLine)
     if (!newKey.isEmpty() && newFolded != oldFolded && m_index.contains(newFolded))
         throwDuplicate(newKey);
 
+    // A rewrite in place is told after the fact; inside an update the reset must come first.
+    announceUpdate();
     if (!oldFolded.isEmpty() && oldFolded != newFolded)
         m_index.remove(oldFolded);
     m_lines[i] = newLine;
@@ -186,7 +222,7 @@ void KeyValueStrings::putLine(qsizetype i, const QString &newLine)
         forgetEmptyKeysFrom(i);
     else
         m_index.insert(newFolded, i);
-    notifyForward([i](KeyValueStringsObserver *o) { o->linesChanged(i, i); });
+    conclude([i](KeyValueStringsObserver *o) { o->linesChanged(i, i); });
 }
 
 void KeyValueStrings::setValueAt(qsizetype i, const QString &value)
@@ -236,7 +272,7 @@ void KeyValueStrings::insertLine(qsizetype i, const QString &line)
     if (!keyFolded.isEmpty() && m_index.contains(keyFolded))
         throwDuplicate(key);
 
-    notifyForward([i](KeyValueStringsObserver *o) { o->linesAboutToBeInserted(i, i); });
+    announce([i](KeyValueStringsObserver *o) { o->linesAboutToBeInserted(i, i); });
     const bool appended = i == m_lines.size();
     m_lines.insert(i, line);
     if (!appended)
@@ -245,14 +281,14 @@ void KeyValueStrings::insertLine(qsizetype i, const QString &line)
         forgetEmptyKeysFrom(i);
     else
         m_index.insert(keyFolded, i);
-    notifyBackward([](KeyValueStringsObserver *o) { o->linesInserted(); });
+    conclude([](KeyValueStringsObserver *o) { o->linesInserted(); });
 }
 
 void KeyValueStrings::remove(qsizetype i)
 {
     beforeChange();
     checkIndex(i);
-    notifyForward([i](KeyValueStringsObserver *o) { o->linesAboutToBeRemoved(i, i); });
+    announce([i](KeyValueStringsObserver *o) { o->linesAboutToBeRemoved(i, i); });
     const QStringView key = keyOf(m_lines.at(i));
     if (!key.isEmpty())
         m_index.remove(folded(key));
@@ -261,7 +297,7 @@ void KeyValueStrings::remove(qsizetype i)
         m_positionsStale = true;
     if (i < m_emptyFrom)
         --m_emptyFrom;
-    notifyBackward([](KeyValueStringsObserver *o) { o->linesRemoved(); });
+    conclude([](KeyValueStringsObserver *o) { o->linesRemoved(); });
 }
 
 qsizetype KeyValueStrings::removeIf(const LinePredicate &picked)
@@ -288,9 +324,9 @@ qsizetype KeyValueStrings::removeIf(const LinePredicate &picked)
     // telling each run apart would cost a view a pass over its rows per run.
     const bool oneRun = last - first + 1 == dropped;
     if (oneRun)
-        notifyForward([first, last](KeyValueStringsObserver *o) { o->linesAboutToBeRemoved(first, last); });
+        announce([first, last](KeyValueStringsObserver *o) { o->linesAboutToBeRemoved(first, last); });
     else
-        notifyForward([](KeyValueStringsObserver *o) { o->linesAboutToBeReset(); });
+        announce([](KeyValueStringsObserver *o) { o->linesAboutToBeReset(); });
 
     QStringList kept;
     kept.reserve(n - dropped);
@@ -309,9 +345,9 @@ qsizetype KeyValueStrings::removeIf(const LinePredicate &picked)
     m_emptyFrom = 0;
 
     if (oneRun)
-        notifyBackward([](KeyValueStringsObserver *o) { o->linesRemoved(); });
+        conclude([](KeyValueStringsObserver *o) { o->linesRemoved(); });
     else
-        notifyBackward([](KeyValueStringsObserver *o) { o->linesReset(); });
+        conclude([](KeyValueStringsObserver *o) { o->linesReset(); });
     return dropped;
 }
 
@@ -321,12 +357,12 @@ void KeyValueStrings::clear()
     if (m_lines.isEmpty())
         return;
     const qsizetype last = m_lines.size() - 1;
-    notifyForward([last](KeyValueStringsObserver *o) { o->linesAboutToBeRemoved(0, last); });
+    announce([last](KeyValueStringsObserver *o) { o->linesAboutToBeRemoved(0, last); });
     m_lines.clear();
     m_index.clear();
     m_positionsStale = false;
     m_emptyFrom = 0;
-    notifyBackward([](KeyValueStringsObserver *o) { o->linesRemoved(); });
+    conclude([](KeyValueStringsObserver *o) { o->linesRemoved(); });
 }
 
 void KeyValueStrings::replaceAll(QStringList lines)
@@ -351,12 +387,12 @@ void KeyValueStrings::replaceAll(QStringList lines)
     }
     lines.resize(stop);
 
-    notifyForward([](KeyValueStringsObserver *o) { o->linesAboutToBeReset(); });
+    announce([](KeyValueStringsObserver *o) { o->linesAboutToBeReset(); });
     m_lines = std::move(lines);
     m_index = std::move(index);
     m_positionsStale = false;
     m_emptyFrom = 0;
-    notifyBackward([](KeyValueStringsObserver *o) { o->linesReset(); });
+    conclude([](KeyValueStringsObserver *o) { o->linesReset(); });
 
     if (!repeated.isNull())
         throwDuplicate(repeated);
@@ -377,11 +413,11 @@ void KeyValueStrings::sort(const Compare &compare)
     for (const qsizetype i : order)
         sorted.append(m_lines.at(i));
 
-    notifyForward([](KeyValueStringsObserver *o) { o->linesAboutToBeReset(); });
+    announce([](KeyValueStringsObserver *o) { o->linesAboutToBeReset(); });
     m_lines = std::move(sorted);
     m_positionsStale = true;
     m_emptyFrom = 0;
-    notifyBackward([](KeyValueStringsObserver *o) { o->linesReset(); });
+    conclude([](KeyValueStringsObserver *o) { o->linesReset(); });
 }
 
 } // namespace orvanto

@@ -95,6 +95,28 @@ public:
     // than two lines are left untouched.
     void sort(const Compare &compare);
 
+    // Between beginUpdate and the matching endUpdate, observers hear of the changes as one
+    // reset: announced before the first change, concluded by the outermost endUpdate. A view
+    // pays for every row inserted or removed with a pass over all its rows, so a loop of
+    // single-line changes on a large list belongs in an update (or in removeIf).
+    void beginUpdate() { ++m_updateDepth; }
+    void endUpdate();
+    class UpdateScope
+    {
+    public:
+        explicit UpdateScope(KeyValueStrings &list)
+            : m_list(list)
+        {
+            m_list.beginUpdate();
+        }
+        ~UpdateScope() { m_list.endUpdate(); }
+        UpdateScope(const UpdateScope &) = delete;
+        UpdateScope &operator=(const UpdateScope &) = delete;
+
+    private:
+        KeyValueStrings &m_list;
+    };
+
     // Called before every change, before the change is checked; the key/value grid reports
     // its open cell editor there. An exception thrown here abandons the change.
     std::function<void()> onBeforeChange;
@@ -121,6 +143,12 @@ private:
     void notifyForward(Call call) const;
     template<typename Call>
     void notifyBackward(Call call) const;
+    // The "about to" and "done" halves of a change, or, inside an update, the one reset.
+    template<typename Call>
+    void announce(Call aboutToChange);
+    template<typename Call>
+    void conclude(Call done);
+    void announceUpdate();
 
     QStringList m_lines;
     // Every non-empty key, case-folded, with the index of its line. The set of keys is always
@@ -131,6 +159,8 @@ private:
     mutable qsizetype m_emptyFrom = 0;
     QList<KeyValueStringsObserver *> m_observers;
     bool m_inBeforeChange = false;
+    int m_updateDepth = 0;
+    bool m_resetAnnounced = false;
 };
 
 } // namespace orvanto

@@ -123,6 +123,15 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_THROW(s.replaceAll({u"<X>=1"_s, u"<x>=2"_s}), PlatformError);
                      },
                      {u"<X>=1"_s}},
+        ContractCase{"nominal: single-line changes inside an update", threeLines,
+                     [](KeyValueStrings &s, KeyValueGridModel &) {
+                         KeyValueStrings::UpdateScope update(s);
+                         s.remove(2);
+                         s.remove(0);
+                         s.setKeyAt(0, u"<Z>"_s);
+                         s.insert(0, u"<Y>=0"_s);
+                     },
+                     {u"<Y>=0"_s, u"<Z>=2"_s}},
         ContractCase{"edge: a replacement by nothing", threeLines,
                      [](KeyValueStrings &s, KeyValueGridModel &) { s.replaceAll({}); }, {}}),
     test::LabelledCaseName());

@@ -435,12 +435,41 @@ TEST(KeyValueStrings, ObserversAreToldInNestedPairs)
     EXPECT_EQ(log, (QStringList{
                        u"outer about-insert 0-0"_s, u"inner about-insert 0-0"_s,
                        u"inner inserted"_s, u"outer inserted"_s,
-                       u"outer changed 0-0"_s, u"inner changed 0-0"_s,
+                       u"inner changed 0-0"_s, u"outer changed 0-0"_s,
                        u"outer about-reset"_s, u"inner about-reset"_s,
                        u"inner reset"_s, u"outer reset"_s,
                        u"outer about-remove 1-1"_s, u"inner about-remove 1-1"_s,
                        u"inner removed"_s, u"outer removed"_s,
                    }));
+}
+
+TEST(KeyValueStrings, AnUpdateFoldsItsChangesIntoOneResetEvenWhenOneFails)
+{
+    KeyValueStrings list;
+    load(list, {u"<A>=1"_s, u"<B>=2"_s});
+    QStringList log;
+    RecordingObserver observer(u"o"_s, log);
+    list.addObserver(&observer);
+
+    {
+        KeyValueStrings::UpdateScope nothingChanged(list);
+    }
+    EXPECT_TRUE(log.isEmpty());
+
+    {
+        KeyValueStrings::UpdateScope outer(list);
+        list.setValueAt(0, u"9"_s);
+        {
+            KeyValueStrings::UpdateScope inner(list);
+            list.remove(1);
+            list.append(u"<C>=3"_s);
+            EXPECT_THROW(list.append(u"<c>=4"_s), PlatformError);
+        }
+        EXPECT_EQ(log, QStringList{u"o about-reset"_s});
+    }
+    EXPECT_EQ(log, (QStringList{u"o about-reset"_s, u"o reset"_s}));
+    EXPECT_EQ(list.lines(), (QStringList{u"<A>=9"_s, u"<C>=3"_s}));
+    expectIndexMatchesLines(list);
 }
 
 TEST(KeyValueStrings, ARefusedChangeTellsNoObserver)
