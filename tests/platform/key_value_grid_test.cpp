@@ -8,10 +8,12 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -119,6 +121,15 @@ TEST_F(KeyValueGridTest, TypingKeepsTheTextCursorWhereTheUserPutIt)
     QTest::keyClicks(editor(), u"u"_s);
     QTest::keyClicks(editor(), u"!"_s);
     EXPECT_EQ(m_grid->strings().line(0), u"<NOM>=Du!pont"_s);
+}
+
+TEST_F(KeyValueGridTest, AValueWithLineBreaksKeepsThemThroughTyping)
+{
+    show();
+    load({u"<ADR>=1 rue Haute\r\n75001 Paris"_s});
+    editor()->end(false);
+    QTest::keyClicks(editor(), u"!"_s);
+    EXPECT_EQ(m_grid->strings().line(0), u"<ADR>=1 rue Haute\r\n75001 Paris!"_s);
 }
 
 TEST_F(KeyValueGridTest, TypingIntoTheEmptyRowOfAnEmptyGridCreatesALine)
@@ -479,6 +490,23 @@ TEST_F(KeyValueGridTest, AReadOnlyGridSelectsWholeRowsAndTakesNoTyping)
     EXPECT_EQ(m_grid->currentRow(), 2);
     EXPECT_TRUE(m_grid->selectionModel()->isRowSelected(1, {}));
     EXPECT_TRUE(m_reports.isEmpty());
+
+    // Rows still go with Ctrl+Del.
+    QTest::keyClick(m_grid, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(m_grid->strings().lines(), QStringList{u"<A>=1"_s});
+}
+
+TEST_F(KeyValueGridTest, TheGridsTooltipShowsOverItsCells)
+{
+    m_grid->setToolTip(u"Dictionnaire EXTERNE/SOURCE (Correspondant)"_s);
+    show();
+    load({u"<A>=1"_s, u"<B>=2"_s});
+    const QPoint where = cellCentre(2, 0);
+    QHelpEvent help(QEvent::ToolTip, where, m_grid->viewport()->mapToGlobal(where));
+    QApplication::sendEvent(m_grid->viewport(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), u"Dictionnaire EXTERNE/SOURCE (Correspondant)"_s);
+    QToolTip::hideText();
 }
 
 } // namespace
