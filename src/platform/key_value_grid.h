@@ -27,7 +27,12 @@ class GridTitleHeader;
 //
 // An editable grid keeps a cell editor open on its current value cell, so typing goes straight
 // in, and every keystroke is written into the line at once (a value typed just before the
-// window closes is saved). A read-only grid selects whole rows and edits nothing.
+// window closes is saved). When its current cell moves to another row, an empty line left
+// behind (no key, no value) is removed. A read-only grid selects whole rows, edits nothing
+// and keeps its empty lines. Ctrl+Del deletes the current row in both.
+//
+// The lines are changed through strings(); the grid follows. Many single-line changes on a
+// large grid belong in a KeyValueStrings::UpdateScope or a removeIf (see KeyValueStrings).
 class KeyValueGrid : public QTableView, private KeyValueStringsObserver
 {
     Q_OBJECT
@@ -72,7 +77,8 @@ public:
     QMenu *popupMenu() const;
 
     QLineEdit *cellEditor() const { return m_editor; }
-    // The editor is open when the grid is editable and on screen.
+    // The editor is open when the grid is editable and on screen; a grid not yet shown, or on a
+    // hidden page, reports nothing.
     bool isCellEditorOpen() const;
 
     // The cell report: column, row and the editor's text. Sent at every typed change, at every
