@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QStyledItemDelegate>
+
+namespace orvanto {
+
+// Paints a key/value grid's cells: the key column is a fixed column, shaded like the title row
+// and never shown as selected. Editing does not go through the delegate (the grid keeps its own
+// cell editor open), so it only paints.
+class GridCellDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit GridCellDelegate(QObject *parent = nullptr);
+
+    void setShadeColor(const QColor &color) { m_shade = color; }
+    QColor shadeColor() const { return m_shade; }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+
+private:
+    QColor m_shade;
+};
+
+} // namespace orvanto
