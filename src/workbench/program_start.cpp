@@ -1,8 +1,17 @@
 #include "workbench/program_start.h"
 
+#include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/qt_dialogs.h"
+#include "platform/registry.h"
+#include "platform/shell.h"
+#include "workbench/environment.h"
+#include "workbench/tform1.h"
 
 #include <QApplication>
+#include <QSystemTrayIcon>
+#include <QDir>
+#include <QScreen>
 #include <QFile>
 #include <QPalette>
 #include <QStyle>
@@ -66,6 +75,31 @@ namespace orvanto {
 int runWorkbench(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Orvanto"_s);
+    QApplication::setApplicationVersion(u"19.1.1"_s);
+
+    QtDialogs dialogs;
+    selectVisualStyle(app, kVisualStyleName, dialogs);
+
+    HostShell shell;
+    HostRegistry registry;
+    SystemClock clock;
+    WorkbenchEnvironment environment;
+    environment.executablePath = QCoreApplication::applicationFilePath();
+    environment.currentFolder = QDir::currentPath();
+    environment.dialogs = &dialogs;
+    environment.shell = &shell;
+    environment.registry = &registry;
+    environment.clock = &clock;
+    environment.workArea = [] {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    };
+
+    TForm1 window(environment);
+    dialogs.setWindow(&window);
+    dialogs.setTrayIcon(window.TrayIcon1);
+    window.show();
     return app.exec();
 }
 

@@ -1,0 +1,248 @@
+#include "workbench/command_map.h"
+
+#include "platform/command_dispatcher.h"
+#include "platform/file_list_box.h"
+#include "platform/key_value_grid.h"
+#include "platform/popup_menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStyle>
+#include <QToolBar>
+
+using namespace Qt::StringLiterals;
+
+namespace orvanto {
+
+namespace {
+
+QString text(const char16_t *s)
+{
+    return s ? QString::fromUtf16(s) : QString();
+}
+
+QIcon actionIcon(const QString &action)
+{
+    QStyle *style = QApplication::style();
+    if (action.endsWith(u"_SAVE"_s))
+        return style->standardIcon(QStyle::SP_DialogSaveButton);
+    if (action.contains(u"SAVEAS"_s) || action.contains(u"SAVESA"_s))
+        return style->standardIcon(QStyle::SP_DriveFDIcon);
+    if (action.endsWith(u"_CLEAR"_s))
+        return style->standardIcon(QStyle::SP_TrashIcon);
+    if (action == u"DICO_FUSION_CREATE"_s)
+        return style->standardIcon(QStyle::SP_BrowserReload);
+    if (action == u"FUSION_EXT_INT"_s)
+        return style->standardIcon(QStyle::SP_ArrowRight);
+    if (action == u"FUSION_ORVANTO"_s)
+        return style->standardIcon(QStyle::SP_ArrowUp);
+    if (action == u"TRA_EXT_PASTE"_s)
+        return style->standardIcon(QStyle::SP_FileDialogContentsView);
+    if (action == u"TRA_INT_COPY"_s)
+        return style->standardIcon(QStyle::SP_FileLinkIcon);
+    if (action == u"TRA_UNI_OPEN"_s)
+        return style->standardIcon(QStyle::SP_DialogOpenButton);
+    return {};
+}
+
+class Builder
+{
+public:
+    explicit Builder(TForm1 &window)
+        : m_window(window)
+    {
+    }
+
+    void build()
+    {
+        buildActions();
+        buildMainMenu();
+        buildPopupMenus();
+        buildToolBars();
+    }
+
+private:
+    void buildActions()
+    {
+        auto *list = new QObject(&m_window);
+        list->setObjectName(u"ActionList1"_s);
+        for (const CommandMap::Action &spec : CommandMap::actions()) {
+            auto *action = new QAction(text(spec.caption), list);
+            action->setObjectName(text(spec.name));
+            action->setToolTip(text(spec.hint).isEmpty() ? QString(action->text()).remove(u'&') : text(spec.hint));
+            action->setStatusTip(text(spec.hint));
+            action->setProperty("category", text(spec.category));
+            action->setIcon(actionIcon(action->objectName()));
+            action->setEnabled(spec.command.handler != nullptr);
+            const CommandMap::Command command = spec.command;
+            connectCommand(action, &QAction::triggered, command);
+            m_actions.insert(action->objectName(), {action, command});
+        }
+        // Copy and paste keep their own shortcuts; text controls take them first.
+        bindActionShortcut(u"EditionEditCopy1"_s, QKeySequence::Copy);
+        bindActionShortcut(u"EditionEditPaste1"_s, QKeySequence::Paste);
+    }
+
+    void bindActionShortcut(const QString &name, QKeySequence::StandardKey key)
+    {
+        QAction *action = m_actions.value(name).action;
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        m_window.addAction(action);
+    }
+
+    // The connections outlive the builder: they hold the window, never the builder.
+    template<typename Signal>
+    void connectCommand(const typename QtPrivate::FunctionPointer<Signal>::Object *sender, Signal signal,
+                        const CommandMap::Command &command)
+    {
+        TForm1 *window = &m_window;
+        QObject::connect(sender, signal, window, [window, command] {
+            window->runCommand(QString::fromLatin1(command.name), command.handler);
+        });
+    }
+
+    // What an item runs: its action's command, its own handler, or nothing.
+    CommandMap::Command commandOf(const CommandMap::Item &item) const
+    {
+        if (!text(item.action).isEmpty())
+            return m_actions.value(text(item.action)).command;
+        return item.command;
+    }
+
+    // Creates the items of a menu and of its submenus.
+    void addItems(QMenu *menu, std::span<const CommandMap::Item> items, const CommandMap::Menu &owner,
+                  bool mainMenu)
+    {
+        QMenu *submenu = nullptr;
+        for (const CommandMap::Item &item : items) {
+            QMenu *target = item.level == 0 ? menu : submenu;
+            if (!target)
+                continue;
+            if (text(item.caption) == u"-"_s) {
+                target->addSeparator();
+                continue;
+            }
+            if (item.flags & CommandMap::Submenu) {
+                submenu = target->addMenu(text(item.caption));
+                submenu->setObjectName(text(item.name));
+                submenu->menuAction()->setObjectName(text(item.name));
+                continue;
+            }
+            auto *action = new QAction(text(item.caption), target);
+            action->setObjectName(text(item.name));
+            target->addAction(action);
+            const CommandMap::Command command = commandOf(item);
+            if (!text(item.action).isEmpty())
+                action->setEnabled(command.handler != nullptr);
+            if (item.flags & CommandMap::AutoCheck) {
+                action->setCheckable(true);
+                action->setChecked(item.flags & CommandMap::Checked);
+            }
+            if (item.flags & CommandMap::Bold)
+                target->setDefaultAction(action);
+            if (command.handler)
+                connectCommand(action, &QAction::triggered, command);
+            if (item.shortcut && *item.shortcut)
+                addShortcut(action, QKeySequence(text(item.shortcut)), owner, command, mainMenu);
+        }
+    }
+
+    void addShortcut(QAction *item, const QKeySequence &key, const CommandMap::Menu &menu,
+                     const CommandMap::Command &command, bool mainMenu)
+    {
+        item->setShortcut(key);
+        if (!mainMenu) {
+            // A pop-up's key acts only while its component, or a control inside it, has the focus.
+            QWidget *owner = m_window.findChild<QWidget *>(text(menu.owner));
+            Q_ASSERT(owner);
+            item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            owner->addAction(item);
+            return;
+        }
+        // A main-menu key clicks the menus above its item first, as opening them would.
+        item->setShortcutContext(Qt::WidgetShortcut);
+        auto *shortcut = new QShortcut(key, &m_window);
+        shortcut->setObjectName(item->objectName() + u"_shortcut"_s);
+        shortcut->setContext(Qt::WindowShortcut);
+        const CommandMap::Command onOpen = menu.onClick;
+        TForm1 *window = &m_window;
+        QObject::connect(shortcut, &QShortcut::activated, window, [window, onOpen, command] {
+            window->dispatcher().run([&] {
+                if (onOpen.handler)
+                    window->executeCommand(QString::fromLatin1(onOpen.name), onOpen.handler);
+                if (command.handler)
+                    window->executeCommand(QString::fromLatin1(command.name), command.handler);
+            });
+        });
+    }
+
+    void buildMainMenu()
+    {
+        QMenuBar *bar = m_window.menuBar();
+        bar->setObjectName(u"MainMenu1"_s);
+        for (const CommandMap::Menu &spec : CommandMap::mainMenu()) {
+            QMenu *menu = bar->addMenu(text(spec.caption));
+            menu->setObjectName(text(spec.name));
+            menu->menuAction()->setObjectName(text(spec.name));
+            addItems(menu, spec.items, spec, true);
+            if (spec.onClick.handler) {
+                connectCommand(menu, &QMenu::aboutToShow, spec.onClick);
+            }
+        }
+    }
+
+    void buildPopupMenus()
+    {
+        for (const CommandMap::Menu &spec : CommandMap::popupMenus()) {
+            auto *menu = new QMenu(&m_window);
+            menu->setObjectName(text(spec.name));
+            addItems(menu, spec.items, spec, false);
+            QWidget *owner = m_window.findChild<QWidget *>(text(spec.owner));
+            Q_ASSERT(owner);
+            if (auto *grid = qobject_cast<KeyValueGrid *>(owner))
+                grid->setPopupMenu(menu);
+            else if (auto *files = dynamic_cast<FileListBox *>(owner))
+                files->setPopupMenu(menu);
+            else
+                setPopupMenu(owner, menu);
+        }
+    }
+
+    void buildToolBars()
+    {
+        for (const CommandMap::ToolBar &spec : CommandMap::toolBars()) {
+            auto *bar = m_window.findChild<QToolBar *>(text(spec.name));
+            Q_ASSERT(bar);
+            for (const char16_t *name : spec.actions)
+                bar->addAction(m_actions.value(text(name)).action);
+        }
+    }
+
+    struct BuiltAction
+    {
+        QAction *action = nullptr;
+        CommandMap::Command command;
+    };
+
+    TForm1 &m_window;
+    QHash<QString, BuiltAction> m_actions;
+};
+
+} // namespace
+
+void buildCommandMap(TForm1 &window)
+{
+    Builder(window).build();
+}
+
+QAction *findAction(const TForm1 &window, const QString &name)
+{
+    const QObject *list = window.findChild<QObject *>(u"ActionList1"_s, Qt::FindDirectChildrenOnly);
+    return list ? list->findChild<QAction *>(name, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+} // namespace orvanto
