@@ -17,7 +17,7 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 app_pid=$!
 window=""
 for _ in $(seq 100); do
-  window=$(xdotool search --name --limit 1 "Orvanto :" 2>/dev/null || true)
+  window=$(xdotool search --onlyvisible --name "Orvanto :" 2>/dev/null | head -1 2>/dev/null || true)
   [ -n "$window" ] && break
   sleep 0.2
 done
@@ -32,7 +32,7 @@ echo "Screenshot: $output"
 
 xdotool mousemove --window "$window" 400 300 2>/dev/null || true
 xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key --window "$window" --clearmodifiers ctrl+q 2>/dev/null || true
+xdotool key --clearmodifiers ctrl+q 2>/dev/null || true
 for _ in $(seq 50); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app_pid" 2>/dev/null; then
   kill "$app_pid"

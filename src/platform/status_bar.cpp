@@ -12,7 +12,8 @@ StatusBar::StatusBar(const QList<Panel> &panels, QWidget *parent)
         auto *label = new QLabel(panel.text, this);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(panel.alignment);
-        label->setFixedWidth(panel.width);
+        // The panel keeps its width, unless the host's font needs more room for its text.
+        label->setFixedWidth(qMax(panel.width, label->fontMetrics().horizontalAdvance(panel.text) + 10));
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         addWidget(label);

@@ -14,6 +14,9 @@ TabSet::TabSet(CommandDispatcher &dispatcher, QWidget *parent)
     setDrawBase(false);
     setExpanding(false);
     setFocusPolicy(Qt::NoFocus);
+    // A tab set is a compact row: every tab stays in sight, without scroll arrows.
+    setUsesScrollButtons(false);
+    setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; margin-right: 0px; }"));
 }
 
 bool TabSet::allowed(int index)

@@ -14,7 +14,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   pid=$!
   window=""
   for _ in $(seq 100); do
-    window=$(xdotool search --name --limit 1 "Orvanto :" 2>/dev/null || true)
+    window=$(xdotool search --onlyvisible --name "Orvanto :" 2>/dev/null | head -1 2>/dev/null || true)
     [ -n "$window" ] && break
     sleep 0.2
   done
@@ -24,7 +24,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   sleep 1
   xdotool mousemove --window "$window" 400 300 || true
   xdotool windowfocus --sync "$window" || true
-  xdotool key --window "$window" --clearmodifiers ctrl+q
+  xdotool key --clearmodifiers ctrl+q
   for _ in $(seq 50); do kill -0 $pid 2>/dev/null || break; sleep 0.1; done
   if kill -0 $pid 2>/dev/null; then echo "Ctrl+Q did not close the window"; kill $pid; exit 1; fi
   wait $pid
