@@ -1079,6 +1079,14 @@ void Reader::addImage(QTextImageFormat format)
         format.setProperty(RawBefore, m_pendingRaw);
         m_pendingRaw.clear();
     }
+    // A picture that is a field's result belongs to the field, as its text would.
+    const int field = top().chr.field;
+    if (field > 0) {
+        Field &f = m_fields[size_t(field - 1)];
+        ++f.characters;
+        format.setProperty(FieldId, field);
+        format.setProperty(FieldInstruction, f.instruction);
+    }
     m_pieces.push_back(Piece{QString(QChar::ObjectReplacementCharacter), format, true});
 }
 

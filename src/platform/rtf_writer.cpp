@@ -374,9 +374,8 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable, const char *termi
     m_body += ' ';
     if (QTextList *list = block.textList()) {
         // The label as text too, for readers that know no lists.
-        QString label = list->itemText(block);
-        if (label.isEmpty())
-            label = u"\u2022"_s;
+        const LevelSpelling spelling = levelSpellingFor(list->format().style());
+        const QString label = spelling.bullet ? QString(QChar(spelling.bulletChar)) : list->itemText(block);
         m_body += "{\\listtext\\pard\\plain" + characterProperties(block.charFormat()) + ' '
                   + encodeText(label) + "\\tab}";
     }
