@@ -80,6 +80,13 @@ void DocumentBuilder::addTable(const Table &table)
                 }
             }
             QTextTableCell qcell = qtable->cellAt(r, cell.column);
+            QTextCursor cellCursor = qcell.firstCursorPosition();
+            bool first = true;
+            for (const Paragraph &p : cell.paragraphs) {
+                placeParagraph(cellCursor, first, p);
+                first = false;
+            }
+            // The cell's format lives on its first character: set it once the content stands.
             QTextCharFormat cellFormat = qcell.format();
             if (cell.background.isValid())
                 cellFormat.setBackground(cell.background);
@@ -88,12 +95,6 @@ void DocumentBuilder::addTable(const Table &table)
             else if (cell.verticalAlignment & Qt::AlignBottom)
                 cellFormat.setVerticalAlignment(QTextCharFormat::AlignBottom);
             qcell.setFormat(cellFormat);
-            QTextCursor cellCursor = qcell.firstCursorPosition();
-            bool first = true;
-            for (const Paragraph &p : cell.paragraphs) {
-                placeParagraph(cellCursor, first, p);
-                first = false;
-            }
             mergeTop[size_t(cell.column)] = int(merges.size());
             merges.push_back({r, cell.column, 1, span});
         }

@@ -19,7 +19,7 @@ struct PictureSource
 };
 
 // Registers the picture with the document and gives the image format that shows it, with its
-// original bytes kept for writing. Returns an invalid format when Qt cannot draw it.
+// original bytes kept for writing. Returns a format without a name when Qt cannot draw it.
 // resourceName must be new to the document.
 QTextImageFormat drawablePicture(QTextDocument &document, const PictureSource &picture,
                                  const QString &resourceName);

@@ -350,6 +350,10 @@ void Reader::finishClosing(State &closed, const Token *t)
         m_level = {};
         break;
     case Closing::LevelText:
+        // The first character counts the ones that follow; the rest (";") closes the text.
+        if (!m_level.levelText.isEmpty())
+            m_level.levelText.truncate(1 + std::min<qsizetype>(m_level.levelText.front().unicode(),
+                                                               m_level.levelText.size() - 1));
         break;
     case Closing::ListOverride:
         m_overrides[m_overrideNumber] = m_overrideList;
@@ -362,13 +366,11 @@ void Reader::finishClosing(State &closed, const Token *t)
         QTextImageFormat format = drawablePicture(m_document, m_picture,
                                                   u"orvanto-rtf-picture-%1"_s.arg(++m_pictureSerial));
         if (closed.suppress) {
-            if (!m_objects.empty() && !format.isValid() && !m_objects.back().preview.isValid())
-                break;
-            if (!m_objects.empty() && !m_objects.back().preview.isValid())
+            if (!m_objects.empty() && m_objects.back().preview.name().isEmpty())
                 m_objects.back().preview = format;
             break;
         }
-        if (!format.isValid()) {
+        if (format.name().isEmpty()) {
             if (!t)
                 break;
             format = placeholderPicture(m_document, m_picture, m_bytes.mid(closed.groupStart, end - closed.groupStart),
@@ -384,7 +386,7 @@ void Reader::finishClosing(State &closed, const Token *t)
         if (closed.suppress && !m_states.back().suppress && t) {
             QTextImageFormat format = capture.preview;
             const QByteArray raw = m_bytes.mid(capture.groupStart, end - capture.groupStart);
-            if (!format.isValid()) {
+            if (format.name().isEmpty()) {
                 format = placeholderPicture(m_document, PictureSource{}, raw, !m_placeholderRegistered);
                 m_placeholderRegistered = true;
             } else {
@@ -1189,7 +1191,8 @@ Paragraph Reader::takeParagraph()
             if (p.listFormat.style() != QTextListFormat::ListStyleUndefined)
                 p.listKey = qint64(props.listOverride) * 16 + props.listLevel + 1;
         }
-    } else if (props.oldNumbering != OldNumbering::None) {
+    }
+    if (p.listKey == 0 && props.oldNumbering != OldNumbering::None) {
         p.listFormat = listFormatFor(props.oldNumbering, props.oldNumberingLevel);
         p.listKey = -(qint64(props.oldNumbering) * 16 + props.oldNumberingLevel + 1);
     }

@@ -400,7 +400,8 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable, const char *termi
                 m_body += picture;
             continue;
         }
-        m_body += '{' + characterProperties(format) + ' ' + encodeText(fragment.text()) + '}';
+        // \plain first: a run must not inherit the paragraph mark's formatting.
+        m_body += "{\\plain" + characterProperties(format) + ' ' + encodeText(fragment.text()) + '}';
     }
     closeField();
     m_body += block.blockFormat().property(RawTail).toByteArray();
