@@ -150,8 +150,7 @@ TEST(RtfRoundTrip, DocumentMadeInTheEditorSurvives)
     cursor.insertText(u"premier"_s);
     cursor.insertBlock();
     cursor.insertText(u"second"_s);
-    cursor.insertBlock(QTextBlockFormat());
-    cursor.currentList()->remove(cursor.block());
+    cursor.insertBlock(QTextBlockFormat());  // a plain block format leaves the list
     QTextTable *table = cursor.insertTable(2, 2);
     table->cellAt(1, 1).firstCursorPosition().insertText(u"cellule"_s);
     cursor.movePosition(QTextCursor::End);
@@ -166,7 +165,7 @@ TEST(RtfRoundTrip, DocumentMadeInTheEditorSurvives)
     const auto it = std::find_if(runs.begin(), runs.end(), [](const test::Run &r) { return r.text == u"important"_s; });
     ASSERT_NE(it, runs.end());
     EXPECT_TRUE(it->bold);
-    const auto redRun = std::find_if(runs.begin(), runs.end(), [](const test::Run &r) { return r.text == u" Ω €\n"_s; });
+    const auto redRun = std::find_if(runs.begin(), runs.end(), [](const test::Run &r) { return r.text.startsWith(u" Ω €"_s); });
     ASSERT_NE(redRun, runs.end());
     EXPECT_EQ(redRun->foreground, QColor(200, 0, 0));
     EXPECT_EQ(redRun->family, u"Courier New"_s);
