@@ -439,6 +439,9 @@ void Reader::finishClosing(State &closed, const Token *t)
 
 void Reader::skipGroup(bool keepRaw)
 {
+    // Outside every group (text after the closing brace) there is no group to skip.
+    if (m_states.size() <= 1)
+        return;
     const State state = m_states.back();
     const bool closed = m_lexer.skipGroup();
     m_states.pop_back();
@@ -621,6 +624,9 @@ void Reader::controlWord(const Token &t, bool starred)
             s.closing = Closing::FontEntry;
         } else if (word == Word::fcharset) {
             m_fontCharset = t.param;
+        } else if (word == Word::u) {
+            unicode(t.param);
+            m_skip = s.uc;
         }
         return;
     case Dest::ColorTable:

@@ -29,8 +29,10 @@ constexpr double kDefaultTableTwips = 9638;
 QByteArray number(qint64 n) { return QByteArray::number(n); }
 int twips(double pixels) { return qRound(pixels * kTwipsPerPixel); }
 
-// Text as RTF: Windows-1252 where it can, \uN? (N signed 16-bit) beyond it.
-QByteArray encodeText(QStringView text)
+// Text as RTF: Windows-1252 where it can, \uN? (N signed 16-bit) beyond it. Text in a font
+// whose character set names another code page is all \uN beyond ASCII, since a reader
+// decodes that font's bytes in its own code page.
+QByteArray encodeText(QStringView text, bool unicodeOnly = false)
 {
     QByteArray out;
     out.reserve(text.size() + 8);
@@ -54,7 +56,7 @@ QByteArray encodeText(QStringView text)
             out += char(c);
             continue;
         }
-        const int byte = unicodeToWindows1252(c);
+        const int byte = unicodeOnly ? -1 : unicodeToWindows1252(c);
         if (byte >= 0) {
             static const char hex[] = "0123456789abcdef";
             out += "\\'";
@@ -93,6 +95,7 @@ private:
     void openField(const QTextCharFormat &format);
     void closeField();
     int fontIndex(const QString &family);
+    bool foreignCodePage(const QTextCharFormat &format);
     int colourIndex(const QColor &colour);
     int listNumber(QTextList *list);
     QByteArray header();
@@ -377,7 +380,7 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable, const char *termi
         const LevelSpelling spelling = levelSpellingFor(list->format().style());
         const QString label = spelling.bullet ? QString(QChar(spelling.bulletChar)) : list->itemText(block);
         m_body += "{\\listtext\\pard\\plain" + characterProperties(block.charFormat()) + ' '
-                  + encodeText(label) + "\\tab}";
+                  + encodeText(label, foreignCodePage(block.charFormat())) + "\\tab}";
     }
     m_lastRaw.clear();
     for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -401,7 +404,8 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable, const char *termi
             continue;
         }
         // \plain first: a run must not inherit the paragraph mark's formatting.
-        m_body += "{\\plain" + characterProperties(format) + ' ' + encodeText(fragment.text()) + '}';
+        m_body += "{\\plain" + characterProperties(format) + ' '
+                  + encodeText(fragment.text(), foreignCodePage(format)) + '}';
     }
     closeField();
     m_body += block.blockFormat().property(RawTail).toByteArray();
@@ -420,6 +424,21 @@ int Writer::fontIndex(const QString &family)
         next = std::max(next, f.index + 1);
     m_fonts.push_back({next, family, 0});
     return next;
+}
+
+bool Writer::foreignCodePage(const QTextCharFormat &format)
+{
+    QString family = familyOf(format);
+    if (family.isEmpty())
+        family = m_defaultFamily;
+    const int index = fontIndex(family);
+    for (const FontEntry &f : m_fonts) {
+        if (f.index == index) {
+            const int codePage = codePageOfCharset(f.charset);
+            return codePage != 0 && codePage != 1252;
+        }
+    }
+    return false;
 }
 
 int Writer::colourIndex(const QColor &colour)
@@ -451,7 +470,7 @@ QByteArray Writer::header()
     std::sort(fonts.begin(), fonts.end(), [](const FontEntry &a, const FontEntry &b) { return a.index < b.index; });
     for (const FontEntry &f : fonts) {
         out += "{\\f" + number(f.index) + "\\fnil\\fcharset" + number(f.charset >= 0 ? f.charset : 0) + ' '
-               + encodeText(f.name) + ";}";
+               + encodeText(f.name, codePageOfCharset(f.charset) != 0 && codePageOfCharset(f.charset) != 1252) + ";}";
     }
     out += '}';
     out += kEol;

@@ -46,6 +46,7 @@ std::vector<DamagedCase> damagedCases()
          u"\nx\n"_s},
         {"robustness: field without instruction or result", head + "a{\\field}b{\\field{\\fldrslt}}c", u"abc"_s},
         {"robustness: list references nothing", head + "\\pard\\ls99\\ilvl77 item", u"item"_s},
+        {"robustness: destinations after the closing brace", head + "a}\\*\\x{\\*\\y}\\info\\stylesheet b", u"ab"_s},
         {"robustness: destinations in the wrong place", head + "{\\fonttbl{\\colortbl;\\red1;}}{\\listlevel x}t", u"xt"_s},
     };
 }

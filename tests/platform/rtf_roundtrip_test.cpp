@@ -68,6 +68,9 @@ std::vector<Sample> samples()
         {"nominal: headers, sections and unknown groups kept raw",
          letter("\\paperw11906\\margl1134\\sectd{\\header\\pard en-t\\'eate\\par}{\\footer\\pard {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}"
                 "Bon{\\*\\bkmkstart m}jour{\\v cach\\'e9}.\\par suite{\\*\\bkmkend m}\\sect\\sectd\\sbkpage nouvelle\\par")},
+        {"robustness: text in fonts of other code pages",
+         "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 \\'c0rial;}{\\f1\\fcharset238 Arial CE;}}"
+         "\\'c0\\'e1 {\\f1 \\'9a\\'e8} {\\f2 caf\\'e9}\\par}"},
         {"robustness: empty paragraphs with their own size", letter("un\\par{\\fs48\\par}\\par trois\\par")},
     };
 }
