@@ -90,6 +90,10 @@ struct State
     bool suppress = false;  // inside a shape or object kept raw: nothing of it is shown as text
     quint8 uc = 1;
     qsizetype groupStart = 0;
+    // Where a raw copy of the group starts: its brace, or its destination word when the group
+    // had already put something into the document (that part must not be written twice).
+    qsizetype rawStart = 0;
+    quint64 emittedAtOpen = 0;
 };
 
 struct Font
@@ -100,15 +104,15 @@ struct Font
 
 struct Field
 {
-    qsizetype groupStart = 0;
     QByteArray instruction;
     QString href;
     qint64 characters = 0;
+    quint64 visibleAtStart = 0;
+    qsizetype pendingRawAtStart = 0;
 };
 
 struct ObjectCapture
 {
-    qsizetype groupStart = 0;
     QTextImageFormat preview;
 };
 
@@ -163,6 +167,18 @@ private:
     void storeDocumentProperties();
     bool bodyText() const { return m_states.back().dest == Dest::Main && !m_states.back().suppress; }
     bool isHiddenText() const { return bodyText() && m_states.back().chr.hidden; }
+    // The raw RTF of a group that ends at end (exclusive).
+    QByteArray rawOf(const State &s, qsizetype end) const
+    {
+        if (s.rawStart == s.groupStart)
+            return m_bytes.mid(s.groupStart, end - s.groupStart);
+        return '{' + m_bytes.mid(s.rawStart, end - s.rawStart);
+    }
+    void addPendingRaw(const QByteArray &raw)
+    {
+        m_pendingRaw += raw;
+        ++m_emitted;
+    }
     void startBody() { m_bodyStarted = true; }
 
     const QByteArray &m_bytes;
@@ -172,6 +188,9 @@ private:
     std::vector<State> m_states;
     size_t m_lostDepth = 0;  // groups opened beyond kMaxStates and not closed yet
     bool m_star = false;
+    qsizetype m_starStart = 0;
+    quint64 m_emitted = 0;  // counts what went into the document: text, pictures, breaks, raw
+    quint64 m_visible = 0;  // the same without raw
     bool m_endOfInput = false;
     bool m_bodyStarted = false;
     int m_skip = 0;  // fallback characters still to skip after \uN
@@ -284,8 +303,10 @@ void Reader::run()
             break;
         case Token::ControlSymbol:
             flushBytes();
-            if (t.symbol == '*')
+            if (t.symbol == '*') {
                 m_star = true;
+                m_starStart = t.start;
+            }
             else
                 controlSymbol(t);
             break;
@@ -308,7 +329,8 @@ void Reader::openGroup(const Token &t)
     }
     State next = m_states.back();
     next.closing = Closing::None;
-    next.groupStart = t.start;
+    next.groupStart = next.rawStart = t.start;
+    next.emittedAtOpen = m_emitted;
     m_states.push_back(next);
 }
 
@@ -373,8 +395,7 @@ void Reader::finishClosing(State &closed, const Token *t)
         if (format.name().isEmpty()) {
             if (!t)
                 break;
-            format = placeholderPicture(m_document, m_picture, m_bytes.mid(closed.groupStart, end - closed.groupStart),
-                                        !m_placeholderRegistered);
+            format = placeholderPicture(m_document, m_picture, rawOf(closed, end), !m_placeholderRegistered);
             m_placeholderRegistered = true;
         }
         addImage(format);
@@ -385,7 +406,7 @@ void Reader::finishClosing(State &closed, const Token *t)
         m_objects.pop_back();
         if (closed.suppress && !m_states.back().suppress && t) {
             QTextImageFormat format = capture.preview;
-            const QByteArray raw = m_bytes.mid(capture.groupStart, end - capture.groupStart);
+            const QByteArray raw = rawOf(closed, end);
             if (format.name().isEmpty()) {
                 format = placeholderPicture(m_document, PictureSource{}, raw, !m_placeholderRegistered);
                 m_placeholderRegistered = true;
@@ -401,10 +422,13 @@ void Reader::finishClosing(State &closed, const Token *t)
     }
     case Closing::Field: {
         Field &field = m_fields[size_t(closed.chr.field - 1)];
-        // A field that showed nothing (no result) is kept whole, so it is not lost.
-        if (field.characters == 0 && t && top().dest == Dest::Main && !top().suppress) {
+        // A field that showed nothing (no result) is kept whole, so it is not lost; raw pieces
+        // of its own already kept go, since the whole group holds them.
+        if (field.characters == 0 && field.visibleAtStart == m_visible && t && top().dest == Dest::Main
+            && !top().suppress && m_pendingRaw.size() >= field.pendingRawAtStart) {
             flushRun();
-            m_pendingRaw += m_bytes.mid(field.groupStart, end - field.groupStart);
+            m_pendingRaw.truncate(field.pendingRawAtStart);
+            addPendingRaw(rawOf(closed, end));
         }
         break;
     }
@@ -448,10 +472,10 @@ void Reader::skipGroup(bool keepRaw)
     if (!keepRaw || !closed)
         return;
     flushRun();
-    QByteArray raw = m_bytes.mid(state.groupStart, m_lexer.position() - state.groupStart);
+    QByteArray raw = rawOf(state, m_lexer.position());
     if (state.uc != 1)
         raw.insert(1, "\\uc" + QByteArray::number(state.uc) + ' ');
-    m_pendingRaw += raw;
+    addPendingRaw(raw);
 }
 
 bool Reader::destination(Word word, const Token &t, bool starred)
@@ -478,7 +502,7 @@ bool Reader::destination(Word word, const Token &t, bool starred)
         return true;
     case Word::info:
         if (m_states.size() > 1 && m_lexer.skipGroup())
-            m_info = m_bytes.mid(s.groupStart, m_lexer.position() - s.groupStart);
+            m_info = rawOf(s, m_lexer.position());
         if (m_states.size() > 1)
             m_states.pop_back();
         return true;
@@ -541,14 +565,14 @@ bool Reader::destination(Word word, const Token &t, bool starred)
             flushRun();
             s.suppress = true;
             s.closing = Closing::Object;
-            m_objects.push_back(ObjectCapture{s.groupStart, {}});
+            m_objects.push_back(ObjectCapture{});
         }
         return true;
     case Word::field:
         if (!inBody)
             return false;
         startBody();
-        m_fields.push_back(Field{s.groupStart, {}, {}, 0});
+        m_fields.push_back(Field{{}, {}, 0, m_visible, m_pendingRaw.size()});
         s.chr.field = int(m_fields.size());
         s.closing = Closing::Field;
         return true;
@@ -609,6 +633,9 @@ void Reader::controlWord(const Token &t, bool starred)
 {
     const Word word = lookupWord(t.word);
     if (starred || isDestinationWord(word)) {
+        State &s = top();
+        if (s.emittedAtOpen != m_emitted && m_states.size() > 1)
+            s.rawStart = starred ? m_starStart : t.start;
         if (destination(word, t, starred))
             return;
     }
@@ -693,7 +720,7 @@ void Reader::controlWord(const Token &t, bool starred)
         // Page and section layout has no place in the document model: keep it where it stood.
         if (bodyText()) {
             flushRun();
-            m_pendingRaw += m_bytes.mid(t.start, t.end - t.start);
+            addPendingRaw(m_bytes.mid(t.start, t.end - t.start));
         }
     }
 }
@@ -1040,6 +1067,8 @@ void Reader::mainText(QStringView s)
     }
     if (clean.isEmpty())
         return;
+    ++m_emitted;
+    ++m_visible;
     const CharProps &props = top().chr;
     if (props.field > 0)
         m_fields[size_t(props.field - 1)].characters += clean.size();
@@ -1074,12 +1103,14 @@ void Reader::flushHidden()
     if (m_hiddenRaw.isEmpty())
         return;
     flushRun();
-    m_pendingRaw += "{\\v " + m_hiddenRaw + "}";
+    addPendingRaw("{\\v " + m_hiddenRaw + "}");
     m_hiddenRaw.clear();
 }
 
 void Reader::addImage(QTextImageFormat format)
 {
+    ++m_emitted;
+    ++m_visible;
     startBody();
     flushHidden();
     flushRun();
@@ -1230,6 +1261,8 @@ void Reader::endParagraph(Break kind)
     if (top().dest != Dest::Main || top().suppress)
         return;
     startBody();
+    ++m_emitted;
+    ++m_visible;
     const bool inTable = top().para.inTable;
     Paragraph p = takeParagraph();
     if (inTable) {

@@ -47,6 +47,10 @@ std::vector<DamagedCase> damagedCases()
         {"robustness: field without instruction or result", head + "a{\\field}b{\\field{\\fldrslt}}c", u"abc"_s},
         {"robustness: list references nothing", head + "\\pard\\ls99\\ilvl77 item", u"item"_s},
         {"robustness: destinations after the closing brace", head + "a}\\*\\x{\\*\\y}\\info\\stylesheet b", u"ab"_s},
+        {"robustness: destinations after text in their group",
+         head + "{p\\shp{\\*\\shpinst x}}{q\\pict\\emfblip 00}{r\\*\\inconnu y}{s\\header h}{t\\field{\\*\\fldinst X}}", u"p\uFFFCq\uFFFCrst"_s},
+        {"robustness: empty field result holding a bookmark and a break",
+         head + "a{\\field{\\*\\fldinst X}{\\fldrslt {\\*\\bkmkstart b}}}b{\\field{\\*\\fldinst Y}{\\fldrslt \\par}}c", u"ab\nc"_s},
         {"robustness: destinations in the wrong place", head + "{\\fonttbl{\\colortbl;\\red1;}}{\\listlevel x}t", u"xt"_s},
     };
 }
