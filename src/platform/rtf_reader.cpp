@@ -295,10 +295,12 @@ void Reader::run()
         }
         case Token::GroupOpen:
             flushBytes();
+            flushSurrogate();  // a pair never spans a brace
             openGroup(t);
             break;
         case Token::GroupClose:
             flushBytes();
+            flushSurrogate();
             closeGroup(&t);
             break;
         case Token::ControlSymbol:

@@ -67,6 +67,8 @@ TEST(RtfReader, DecodesFrenchTextThroughHexBytesAndUnicodeEscapes)
         {"nominal: escaped specials", "a\\\\b\\{c\\}d", u"a\\b{c}d"_s},
         {"nominal: symbols for spaces and dashes", "a\\~b\\emdash c\\endash d\\bullet", u"a\u00A0b\u2014c\u2013d\u2022"_s},
         {"robustness: unpaired high surrogate", "\\u-10179?x", u"\uFFFDx"_s},
+        {"robustness: pair split by a brace", "{\\u-10179?}\\u-8704?x", u"\uFFFD\uFFFDx"_s},
+        {"robustness: surrogate left in a skipped group", "{\\*\\x \\u-10179?}x", u"x"_s},
         {"robustness: unpaired low surrogate", "\\u-8704?x", u"\uFFFDx"_s},
         {"robustness: value beyond 16 bits", "\\u70000?x", u"\uFFFDx"_s},
         {"robustness: control bytes are not text", "a\\'00\\'07b\\'0c", u"ab"_s},
