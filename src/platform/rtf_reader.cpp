@@ -89,11 +89,9 @@ struct State
     Closing closing = Closing::None;
     bool suppress = false;  // inside a shape or object kept raw: nothing of it is shown as text
     quint8 uc = 1;
-    qsizetype groupStart = 0;
-    // Where a raw copy of the group starts: its brace, or its destination word when the group
-    // had already put something into the document (that part must not be written twice).
+    // Where a raw copy of the group starts: its destination word (or the \* before it). What
+    // stood before the word in the group was read already and must not come back from the copy.
     qsizetype rawStart = 0;
-    quint64 emittedAtOpen = 0;
 };
 
 struct Font
@@ -170,15 +168,9 @@ private:
     // The raw RTF of a group that ends at end (exclusive).
     QByteArray rawOf(const State &s, qsizetype end) const
     {
-        if (s.rawStart == s.groupStart)
-            return m_bytes.mid(s.groupStart, end - s.groupStart);
         return '{' + m_bytes.mid(s.rawStart, end - s.rawStart);
     }
-    void addPendingRaw(const QByteArray &raw)
-    {
-        m_pendingRaw += raw;
-        ++m_emitted;
-    }
+    void addPendingRaw(const QByteArray &raw) { m_pendingRaw += raw; }
     void startBody() { m_bodyStarted = true; }
 
     const QByteArray &m_bytes;
@@ -189,8 +181,7 @@ private:
     size_t m_lostDepth = 0;  // groups opened beyond kMaxStates and not closed yet
     bool m_star = false;
     qsizetype m_starStart = 0;
-    quint64 m_emitted = 0;  // counts what went into the document: text, pictures, breaks, raw
-    quint64 m_visible = 0;  // the same without raw
+    quint64 m_visible = 0;  // counts what the document shows: text, pictures, paragraph breaks
     bool m_endOfInput = false;
     bool m_bodyStarted = false;
     int m_skip = 0;  // fallback characters still to skip after \uN
@@ -331,8 +322,7 @@ void Reader::openGroup(const Token &t)
     }
     State next = m_states.back();
     next.closing = Closing::None;
-    next.groupStart = next.rawStart = t.start;
-    next.emittedAtOpen = m_emitted;
+    next.rawStart = t.start;
     m_states.push_back(next);
 }
 
@@ -635,9 +625,8 @@ void Reader::controlWord(const Token &t, bool starred)
 {
     const Word word = lookupWord(t.word);
     if (starred || isDestinationWord(word)) {
-        State &s = top();
-        if (s.emittedAtOpen != m_emitted && m_states.size() > 1)
-            s.rawStart = starred ? m_starStart : t.start;
+        if (m_states.size() > 1)
+            top().rawStart = starred ? m_starStart : t.start;
         if (destination(word, t, starred))
             return;
     }
@@ -1069,7 +1058,6 @@ void Reader::mainText(QStringView s)
     }
     if (clean.isEmpty())
         return;
-    ++m_emitted;
     ++m_visible;
     const CharProps &props = top().chr;
     if (props.field > 0)
@@ -1111,7 +1099,6 @@ void Reader::flushHidden()
 
 void Reader::addImage(QTextImageFormat format)
 {
-    ++m_emitted;
     ++m_visible;
     startBody();
     flushHidden();
@@ -1263,7 +1250,6 @@ void Reader::endParagraph(Break kind)
     if (top().dest != Dest::Main || top().suppress)
         return;
     startBody();
-    ++m_emitted;
     ++m_visible;
     const bool inTable = top().para.inTable;
     Paragraph p = takeParagraph();
