@@ -625,10 +625,13 @@ void Reader::controlWord(const Token &t, bool starred)
 {
     const Word word = lookupWord(t.word);
     if (starred || isDestinationWord(word)) {
+        // The raw copy starts at the word only if the word does start a destination here.
+        const qsizetype previousStart = top().rawStart;
         if (m_states.size() > 1)
             top().rawStart = starred ? m_starStart : t.start;
         if (destination(word, t, starred))
             return;
+        top().rawStart = previousStart;
     }
     State &s = top();
     switch (s.dest) {
