@@ -7,18 +7,20 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
-std::unique_ptr<QGuiApplication> application;
+// The application lives as long as the process: QGuiApplication keeps a reference to argc,
+// and destroying it at exit, after the fuzzer's main has returned, would read freed memory.
+int applicationArgc = 1;
+QGuiApplication *application = nullptr;
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    application = std::make_unique<QGuiApplication>(*argc, *argv);
+    application = new QGuiApplication(applicationArgc, *argv);
     return 0;
 }
 

@@ -9,14 +9,23 @@ namespace orvanto::rtf {
 
 namespace {
 
+// Boundaries far beyond any page (absurd values from a damaged file) are brought back, so the
+// sums below cannot overflow.
+constexpr int kFarthestTwips = 1 << 24;
+
+int leftEdge(const ReadRow &row) { return std::clamp(row.definition.left, -kFarthestTwips, kFarthestTwips); }
+
 // Right boundaries for every cell the row holds: missing or backwards ones are made up, an
 // inch wide, so a damaged definition still gives one column per cell.
 std::vector<int> rightEdges(const ReadRow &row, size_t cellCount)
 {
     std::vector<int> edges;
-    int previous = row.definition.left;
+    int previous = leftEdge(row);
     for (size_t i = 0; i < cellCount; ++i) {
-        int right = i < row.definition.cells.size() ? row.definition.cells[i].right : previous + 1440;
+        previous = std::min(previous, kFarthestTwips);
+        int right = i < row.definition.cells.size()
+            ? std::clamp(row.definition.cells[i].right, -kFarthestTwips, kFarthestTwips)
+            : previous + 1440;
         if (right <= previous)
             right = previous + 1440;
         edges.push_back(right);
@@ -45,7 +54,7 @@ std::vector<Table> layoutTable(std::vector<ReadRow> rows, const std::vector<QCol
     for (const ReadRow &row : rows) {
         const size_t count = std::max(row.cells.size(), size_t(1));
         widest = std::max(widest, count);
-        grid.insert(row.definition.left);
+        grid.insert(leftEdge(row));
         for (int edge : rightEdges(row, count))
             grid.insert(edge);
         borders = borders || row.definition.border;
@@ -63,7 +72,7 @@ std::vector<Table> layoutTable(std::vector<ReadRow> rows, const std::vector<QCol
 
     Table table;
     table.columns = columns;
-    table.cellPadding = std::max(0, gap) / kTwipsPerPixel;
+    table.cellPadding = std::clamp(gap, 0, 14400) / kTwipsPerPixel;
     table.borders = borders;
     if (!byIndex) {
         for (int c = 0; c < columns; ++c)
@@ -82,7 +91,7 @@ std::vector<Table> layoutTable(std::vector<ReadRow> rows, const std::vector<QCol
             if (byIndex) {
                 column = int(std::min(i, size_t(columns - 1)));
             } else {
-                const int start = i == 0 ? row.definition.left : edges[i - 1];
+                const int start = i == 0 ? leftEdge(row) : edges[i - 1];
                 column = columnOf(start);
                 span = std::max(1, columnOf(edges[i]) - column);
             }

@@ -27,7 +27,8 @@ constexpr char kEol[] = "\r\n";
 constexpr double kDefaultTableTwips = 9638;
 
 QByteArray number(qint64 n) { return QByteArray::number(n); }
-int twips(double pixels) { return qRound(pixels * kTwipsPerPixel); }
+// Kept well inside int: a document may carry any margin, a damaged letter absurd ones.
+int twips(double pixels) { return qRound(std::clamp(pixels * kTwipsPerPixel, -1e9, 1e9)); }
 
 // Text as RTF: Windows-1252 where it can, \uN? (N signed 16-bit) beyond it. Text in a font
 // whose character set names another code page is all \uN beyond ASCII, since a reader
@@ -185,8 +186,8 @@ void Writer::writeTable(const QTextTable *table)
     const QTextTableFormat format = table->format();
     const int columns = table->columns();
     const QList<QTextLength> constraints = format.columnWidthConstraints();
-    std::vector<int> edges;
-    int edge = 0;
+    std::vector<qint64> edges;
+    qint64 edge = 0;
     for (int c = 0; c < columns; ++c) {
         double width = kDefaultTableTwips / columns;
         if (c < constraints.size()) {
@@ -196,7 +197,8 @@ void Writer::writeTable(const QTextTable *table)
             else if (l.type() == QTextLength::PercentageLength)
                 width = l.rawValue() / 100.0 * kDefaultTableTwips;
         }
-        edge += std::max(1, qRound(width));
+        // Widths come from the document, which may hold anything: keep each within a page or so.
+        edge += qint64(std::clamp(width, 1.0, 1e6));
         edges.push_back(edge);
     }
     const bool borders = format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None;
@@ -289,7 +291,7 @@ QByteArray Writer::paragraphProperties(const QTextBlock &block, bool inTable)
         out += "\\sa" + number(twips(f.bottomMargin()));
     switch (f.lineHeightType()) {
     case QTextBlockFormat::ProportionalHeight:
-        out += "\\sl" + number(qRound(f.lineHeight() * 240 / 100)) + "\\slmult1";
+        out += "\\sl" + number(qRound(std::clamp(f.lineHeight() * 240 / 100, 0.0, 1e9))) + "\\slmult1";
         break;
     case QTextBlockFormat::FixedHeight:
         out += "\\sl-" + number(twips(f.lineHeight())) + "\\slmult0";
