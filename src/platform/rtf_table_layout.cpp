@@ -9,23 +9,15 @@ namespace orvanto::rtf {
 
 namespace {
 
-// Boundaries far beyond any page (absurd values from a damaged file) are brought back, so the
-// sums below cannot overflow.
-constexpr int kFarthestTwips = 1 << 24;
-
-int leftEdge(const ReadRow &row) { return std::clamp(row.definition.left, -kFarthestTwips, kFarthestTwips); }
-
 // Right boundaries for every cell the row holds: missing or backwards ones are made up, an
-// inch wide, so a damaged definition still gives one column per cell.
-std::vector<int> rightEdges(const ReadRow &row, size_t cellCount)
+// inch wide, so a damaged definition still gives one column per cell. In 64 bits, so absurd
+// values from a damaged file cannot overflow.
+std::vector<qint64> rightEdges(const ReadRow &row, size_t cellCount)
 {
-    std::vector<int> edges;
-    int previous = leftEdge(row);
+    std::vector<qint64> edges;
+    qint64 previous = row.definition.left;
     for (size_t i = 0; i < cellCount; ++i) {
-        previous = std::min(previous, kFarthestTwips);
-        int right = i < row.definition.cells.size()
-            ? std::clamp(row.definition.cells[i].right, -kFarthestTwips, kFarthestTwips)
-            : previous + 1440;
+        qint64 right = i < row.definition.cells.size() ? row.definition.cells[i].right : previous + 1440;
         if (right <= previous)
             right = previous + 1440;
         edges.push_back(right);
@@ -47,26 +39,26 @@ std::vector<Table> layoutTable(std::vector<ReadRow> rows, const std::vector<QCol
     if (rows.empty())
         return tables;
 
-    std::set<int> grid;
+    std::set<qint64> grid;
     bool borders = false;
     int gap = 0;
     size_t widest = 0;
     for (const ReadRow &row : rows) {
         const size_t count = std::max(row.cells.size(), size_t(1));
         widest = std::max(widest, count);
-        grid.insert(leftEdge(row));
-        for (int edge : rightEdges(row, count))
+        grid.insert(row.definition.left);
+        for (qint64 edge : rightEdges(row, count))
             grid.insert(edge);
         borders = borders || row.definition.border;
         for (const CellDefinition &def : row.definition.cells)
             borders = borders || def.border;
         gap = std::max(gap, row.definition.gap);
     }
-    const std::vector<int> positions(grid.begin(), grid.end());
+    const std::vector<qint64> positions(grid.begin(), grid.end());
     // Too many distinct boundaries: fall back to one column per cell, in order.
     const bool byIndex = positions.size() - 1 > size_t(kMaxTableColumns);
     const int columns = byIndex ? int(std::min(widest, size_t(kMaxTableColumns))) : int(positions.size() - 1);
-    auto columnOf = [&](int edge) {
+    auto columnOf = [&](qint64 edge) {
         return int(std::lower_bound(positions.begin(), positions.end(), edge) - positions.begin());
     };
 
@@ -77,13 +69,13 @@ std::vector<Table> layoutTable(std::vector<ReadRow> rows, const std::vector<QCol
     if (!byIndex) {
         for (int c = 0; c < columns; ++c)
             table.columnWidths.append(QTextLength(QTextLength::FixedLength,
-                                                  (positions[size_t(c) + 1] - positions[size_t(c)]) / kTwipsPerPixel));
+                                                  double(positions[size_t(c) + 1] - positions[size_t(c)]) / kTwipsPerPixel));
     }
     const size_t rowsPerTable = std::max<size_t>(1, size_t(kMaxCellsPerTable) / size_t(std::max(columns, 1)));
 
     for (ReadRow &row : rows) {
         TableRow out;
-        const std::vector<int> edges = rightEdges(row, row.cells.size());
+        const std::vector<qint64> edges = rightEdges(row, row.cells.size());
         for (size_t i = 0; i < row.cells.size(); ++i) {
             const CellDefinition def = definitionOf(row, i);
             int column = 0;
@@ -91,7 +83,7 @@ std::vector<Table> layoutTable(std::vector<ReadRow> rows, const std::vector<QCol
             if (byIndex) {
                 column = int(std::min(i, size_t(columns - 1)));
             } else {
-                const int start = i == 0 ? leftEdge(row) : edges[i - 1];
+                const qint64 start = i == 0 ? row.definition.left : edges[i - 1];
                 column = columnOf(start);
                 span = std::max(1, columnOf(edges[i]) - column);
             }
