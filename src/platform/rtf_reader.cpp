@@ -92,6 +92,7 @@ struct State
     // Where a raw copy of the group starts: its destination word (or the \* before it). What
     // stood before the word in the group was read already and must not come back from the copy.
     qsizetype rawStart = 0;
+    bool hasDestination = false;
 };
 
 struct Font
@@ -323,6 +324,7 @@ void Reader::openGroup(const Token &t)
     State next = m_states.back();
     next.closing = Closing::None;
     next.rawStart = t.start;
+    next.hasDestination = false;
     m_states.push_back(next);
 }
 
@@ -625,12 +627,18 @@ void Reader::controlWord(const Token &t, bool starred)
 {
     const Word word = lookupWord(t.word);
     if (starred || isDestinationWord(word)) {
-        // The raw copy starts at the word only if the word does start a destination here.
+        // A raw copy starts at the group's first destination word, and only if the word is
+        // taken as one here; later words inside the group (a shape's parts) do not move it.
         const qsizetype previousStart = top().rawStart;
-        if (m_states.size() > 1)
+        const size_t depth = m_states.size();
+        const bool first = !top().hasDestination && depth > 1;
+        if (first)
             top().rawStart = starred ? m_starStart : t.start;
-        if (destination(word, t, starred))
+        if (destination(word, t, starred)) {
+            if (m_states.size() == depth)
+                top().hasDestination = true;
             return;
+        }
         top().rawStart = previousStart;
     }
     State &s = top();
