@@ -563,7 +563,8 @@ bool Reader::destination(Word word, const Token &t, bool starred)
         }
         return true;
     case Word::field:
-        if (!inBody)
+        // One field per group: a second \field in the same group would share its raw copy.
+        if (!inBody || s.hasDestination)
             return false;
         startBody();
         m_fields.push_back(Field{{}, {}, 0, m_visible, m_pendingRaw.size()});

@@ -54,6 +54,8 @@ std::vector<DamagedCase> damagedCases()
          head + "{p\\shp{\\*\\shpinst x}}{q\\pict\\emfblip 00}{r\\*\\inconnu y}{s\\header h}{t\\field{\\*\\fldinst X}}", u"p\uFFFCq\uFFFCrst"_s},
         {"robustness: destination word inside a picture", head + "a{\\pict\\emfblip 00\\pn\\field 01}b", u"a\uFFFCb"_s},
         {"robustness: shape with text and a second destination", head + "x{\\shp)\\*\\shpinst{\\sv 1}}y", u"x\uFFFCy"_s},
+        {"robustness: two fields in one group",
+         head + "{\\field{\\*\\fldinst A}}\\field{\\*\\fldinst B}{t}}", u"t"_s},
         {"robustness: text before the information group", head + "{x\\info{\\title t}}y", u"xy"_s},
         {"robustness: empty field result holding a bookmark and a break",
          head + "a{\\field{\\*\\fldinst X}{\\fldrslt {\\*\\bkmkstart b}}}b{\\field{\\*\\fldinst Y}{\\fldrslt \\par}}c", u"ab\nc"_s},
