@@ -1,0 +1,96 @@
+#include "platform/rtf.h"
+
+#include "rtf_test_support.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace orvanto {
+namespace {
+
+struct DamagedCase { const char *label; QByteArray rtf; QString shown; };
+
+QByteArray repeated(const char *piece, int times) { return QByteArray(piece).repeated(times); }
+
+std::vector<DamagedCase> damagedCases()
+{
+    const QByteArray head = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}";
+    return {
+        {"robustness: closing brace too many", head + "avant}}} apr\\'e8s}", u"avant après"_s},
+        {"robustness: closing braces missing", head + "{\\b gras {\\i italique", u"gras italique"_s},
+        {"robustness: file cut inside a control word", head + "texte lu\\par suite\\fs2", u"texte lu\nsuite"_s},
+        {"robustness: file cut inside \\'hh", head + "caf\\'e", u"cafe"_s},
+        {"robustness: file cut after a backslash", head + "fin\\", u"fin"_s},
+        {"robustness: file cut inside a picture", head + "image {\\pict\\pngblip 89504e47", u"image "_s},
+        {"robustness: file cut inside a header", head + "a{\\header en-t\\'eate", u"a"_s},
+        {"robustness: huge \\bin length", head + "lu{\\pict\\bin999999999999 abc}", u"lu"_s},
+        {"robustness: negative \\bin length", head + "a{\\*\\x\\bin-5 }b", u"ab"_s},
+        {"robustness: \\bin outside a picture", head + "a{\\*\\x\\bin3 }}}}b", u"ab"_s},
+        {"robustness: 10,000 nested groups",
+         head + repeated("{", 10000) + "profond" + repeated("}", 10000) + " fin", u"profond fin"_s},
+        {"robustness: 10,000 nested groups never closed", head + repeated("{\\b ", 10000) + "profond",
+         u"profond"_s},
+        {"robustness: 200,000 nested groups",
+         head + repeated("{", 200000) + "tr\\'e8s profond" + repeated("}", 200000) + " fin", u"très profond fin"_s},
+        {"robustness: deep nesting inside a skipped group",
+         head + "a{\\*\\inconnu " + repeated("{", 50000) + repeated("}", 50000) + "}b", u"ab"_s},
+        {"robustness: absurd parameters",
+         head + "\\fs99999999999999\\f-99999999999\\cf77777777\\li-2147483648\\uc99999 a\\u99999999999?b",
+         u"a\uFFFD"_s},
+        {"robustness: invalid hex escape", head + "a\\'zzb", u"azzb"_s},
+        {"robustness: NUL bytes in text", head + QByteArray("a\0b", 3), u"ab"_s},
+        {"robustness: cell and row without a table", head + "a\\cell b\\row c\\nestcell d", u"\na\nb\nc\n\nd"_s},
+        {"robustness: row definition without cells", head + "\\trowd\\cellx-5\\cellx-10\\row\\pard apr\\'e8s", u"après"_s},
+        {"robustness: cell boundaries at the limits of int",
+         head + "\\trowd\\trleft-2147483648\\trgaph2147483647\\cellx2147483647\\cellx-2147483648\\pard\\intbl x\\cell y\\cell z\\cell\\row",
+         u"\nx\ny\nz\n"_s},
+        {"robustness: many cell boundaries", head + "\\trowd" + repeated("\\cellx1", 500) + "\\pard\\intbl x\\cell\\row",
+         u"\nx\n"_s},
+        {"robustness: field without instruction or result", head + "a{\\field}b{\\field{\\fldrslt}}c", u"abc"_s},
+        {"robustness: list references nothing", head + "\\pard\\ls99\\ilvl77 item", u"item"_s},
+        {"robustness: destinations after the closing brace", head + "a}\\*\\x{\\*\\y}\\info\\stylesheet b", u"ab"_s},
+        {"robustness: destinations after text in their group",
+         head + "{p\\shp{\\*\\shpinst x}}{q\\pict\\emfblip 00}{r\\*\\inconnu y}{s\\header h}{t\\field{\\*\\fldinst X}}", u"p\uFFFCq\uFFFCrst"_s},
+        {"robustness: destination word inside a picture", head + "a{\\pict\\emfblip 00\\pn\\field 01}b", u"a\uFFFCb"_s},
+        {"robustness: shape with text and a second destination", head + "x{\\shp)\\*\\shpinst{\\sv 1}}y", u"x\uFFFCy"_s},
+        {"robustness: two fields in one group",
+         head + "{\\field{\\*\\fldinst A}}\\field{\\*\\fldinst B}{t}}", u"t"_s},
+        {"robustness: text before the information group", head + "{x\\info{\\title t}}y", u"xy"_s},
+        {"robustness: empty field result holding a bookmark and a break",
+         head + "a{\\field{\\*\\fldinst X}{\\fldrslt {\\*\\bkmkstart b}}}b{\\field{\\*\\fldinst Y}{\\fldrslt \\par}}c", u"ab\nc"_s},
+        {"robustness: destinations in the wrong place", head + "{\\fonttbl{\\colortbl;\\red1;}}{\\listlevel x}t", u"xt"_s},
+    };
+}
+
+TEST(RtfDamagedInput, ShowsWhatCouldBeReadAndNeverFails)
+{
+    for (const auto &c : damagedCases()) {
+        const auto document = test::readRtfDocument(c.rtf);
+        EXPECT_EQ(document->toPlainText(), c.shown) << c.label;
+        // Whatever was read can be written and read again.
+        const QByteArray written = writeRtf(*document);
+        EXPECT_EQ(test::readRtfDocument(written)->toPlainText(), c.shown) << c.label;
+    }
+}
+
+TEST(RtfDamagedInput, TruncationAtEveryByteOfALetterNeverFails)
+{
+    const QByteArray letter =
+        "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+        "{\\*\\listtable{\\list{\\listlevel\\levelnfc23{\\leveltext\\'01\\u8226 ?;}}\\listid1}}"
+        "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}{\\header en-t\\'eate}"
+        "\\pard\\qc{\\b Ch\\'e8re} {\\cf1 cons\\u339?ur}\\par\\pard\\ls1 item\\par"
+        "\\trowd\\cellx2000\\cellx4000\\pard\\intbl A\\cell B\\cell\\row"
+        "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt lien}}{\\pict\\pngblip\\bin4 \x89PNG}fin\\par}";
+    QString previous;
+    for (qsizetype n = 0; n <= letter.size(); ++n) {
+        const auto document = test::readRtfDocument(letter.left(n));
+        const QString text = document->toPlainText();
+        const auto again = test::readRtfDocument(writeRtf(*document));
+        EXPECT_EQ(again->toPlainText(), text) << "cut at " << n;
+    }
+}
+
+} // namespace
+} // namespace orvanto
