@@ -84,6 +84,18 @@ TEST_F(FocusExitTest, FocusGoingToAnotherWindowAndBackIsNoExit)
     EXPECT_EQ(tracker->focusedControl(), grid);
 }
 
+TEST_F(FocusExitTest, OpeningAPopupMenuIsNoExit)
+{
+    QMenu menu(&window);
+    menu.addAction(u"Supprimer"_s);
+    menu.popup(grid->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::processEvents();
+    menu.close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(exits.isEmpty());
+    EXPECT_EQ(tracker->focusedControl(), grid);
+}
+
 TEST_F(FocusExitTest, FailingExitDuringACommandReachesThatCommand)
 {
     tracker->setExitHandler(grid, [] { throw PlatformError(u"sauvegarde impossible"_s); });

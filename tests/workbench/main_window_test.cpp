@@ -217,6 +217,44 @@ TEST_F(MainWindowTest, ClosingWithCtrlQClosesWithoutAsking)
     EXPECT_TRUE(dialogs.records().isEmpty());
 }
 
+// A press on a grid cell, as the user makes it.
+void pressCell(KeyValueGrid *grid, int row, Qt::MouseButton button = Qt::LeftButton)
+{
+    const QModelIndex index = grid->model()->index(row - 1, KeyValueGrid::valueColumn);
+    QTest::mouseClick(grid->viewport(), button, {}, grid->visualRect(index).center());
+}
+
+TEST_F(MainWindowTest, GridsShareOneRememberedRowAndColumn)
+{
+    TForm1 &w = shownWindow();
+    EXPECT_EQ(w.EditRow, 0);
+    pressCell(w.ValueListEditor_EXT, 3);
+    EXPECT_EQ(w.EditRow, 3);
+    EXPECT_EQ(w.EditCol, 1);
+
+    // The Velmora grid reports through the internal grid's handler into the same row.
+    w.PageControl_DICOS->setActivePageIndex(3);
+    pressCell(w.ValueListEditor_VELMORA, 7);
+    EXPECT_EQ(w.EditRow, 7);
+
+    // The fusion grid reports nothing.
+    w.ValueListEditor_FUSION->strings().replaceAll({u"a=b"_s});
+    w.PageControl_DICOS->setActivePageIndex(2);
+    pressCell(w.ValueListEditor_FUSION, 1);
+    EXPECT_EQ(w.EditRow, 7);
+}
+
+TEST_F(MainWindowTest, ClickInADictionaryGridTurnsTheFileListToDictionaries)
+{
+    TForm1 &w = shownWindow();
+    w.TabSet1->setTabIndex(1);
+    ASSERT_EQ(w.JvFileListBox1->mask(), u"*.TRA*"_s);
+    pressCell(w.ValueListEditor_EXT, 1);
+    EXPECT_EQ(w.TabSet1->tabIndex(), 0);
+    EXPECT_EQ(w.JvFileListBox1->mask(), u"*.DIC*"_s);
+    EXPECT_TRUE(w.TabSet2->isVisible());
+}
+
 TEST(VisualStyle, MissingStyleIsReportedAndTheDefaultLookStays)
 {
     test::ScriptedDialogs dialogs;
