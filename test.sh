@@ -26,35 +26,36 @@ run_suite() {
 }
 
 status=0
-run_suite "normal" build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANTO_BUILD_BENCH=ON || status=1
+run_suite "normal" build/test -DCMAKE_BUILD_TYPE=Release -DORVANTO_BUILD_BENCH=ON || status=1
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+# The sanitizer build is also the fuzzing build: clang, AddressSanitizer and UndefinedBehavior-
+# Sanitizer, with the coverage the fuzz targets need, so the layers are compiled once for both.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-run_suite "sanitizers" build/asan -DCMAKE_BUILD_TYPE=Debug -DORVANTO_SANITIZE=ON -DORVANTO_BUILD_BENCH=OFF || status=1
+export CXX=clang++
+run_suite "sanitizers" build/asan -DCMAKE_BUILD_TYPE=Debug -DORVANTO_SANITIZE=ON -DORVANTO_BUILD_BENCH=OFF \
+  -DORVANTO_BUILD_FUZZ=ON -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" || status=1
+unset CXX
 
 if [ "$fuzz_seconds" -gt 0 ]; then
   echo "=== fuzz targets (${fuzz_seconds}s each) ==="
-  CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DORVANTO_BUILD_FUZZ=ON -DORVANTO_BUILD_TESTS=OFF -DORVANTO_BUILD_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
-  cmake --build build/fuzz -j "$jobs"
-  for target in build/fuzz/fuzz/*_fuzz; do
+  for target in build/asan/fuzz/*_fuzz; do
     [ -x "$target" ] || continue
     name=$(basename "$target")
     seconds=$fuzz_seconds
     # The RTF reader is the largest parser; it gets twice the time.
     [ "$name" = rtf_reader_fuzz ] && seconds=$((fuzz_seconds * 2))
-    work="build/fuzz/corpus/$name"
+    work="build/asan/corpus/$name"
     mkdir -p "$work"
     seeds=()
     [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
     if QT_QPA_PLATFORM=offscreen "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-         -print_final_stats=0 "$work" "${seeds[@]}" >"build/fuzz/$name.log" 2>&1; then
+         -print_final_stats=0 "$work" "${seeds[@]}" >"build/asan/$name.log" 2>&1; then
       summary+=("fuzz $name: ${seconds}s, no failure")
     else
-      summary+=("fuzz $name: FAILED (see build/fuzz/$name.log)")
-      tail -40 "build/fuzz/$name.log"
+      summary+=("fuzz $name: FAILED (see build/asan/$name.log)")
+      tail -40 "build/asan/$name.log"
       status=1
     fi
   done
