@@ -11,6 +11,7 @@
 #include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "utility/kx32_ini.h"
+#include "workbench/messages.h"
 
 #include <QAction>
 #include <QDir>
@@ -461,6 +462,19 @@ TEST_F(ScriptFilesTest, PlainWriteWarnsOfTheCharactersWrittenAsQuestionMarksAndN
     EXPECT_FALSE(warning.contains(u"ó"_s)) << warning.toStdString();
     // The warning comes after the write: the editor still opens.
     EXPECT_EQ(shell.calls.size(), 1);
+}
+
+TEST(UnwritableCharactersWarning, NamesTwentyCharactersByTheirCodeAndCountsTheRest)
+{
+    QStringList characters = {u"😀"_s, u"\u200B"_s};
+    for (char16_t c = u'α'; characters.size() < 23; ++c)
+        characters.append(QString(QChar(c)));
+    const QString text = unwritableCharactersWarningText(u"/dossier/~INTERNE.TRAMEL"_s, characters);
+    // Outside the basic plane, and invisible: the code tells them apart.
+    EXPECT_TRUE(text.contains(u"\"😀\" (U+1F600), \"\u200B\" (U+200B), \"α\" (U+03B1)"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"\"ς\" (U+03C2) et 3 autre(s)"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"σ"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(u"/dossier/~INTERNE.TRAMEL"_s)));
 }
 
 TEST_F(ScriptFilesTest, RichWriteHoldsEveryCharacterAndWarnsOfNothing)
