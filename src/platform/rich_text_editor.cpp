@@ -84,11 +84,6 @@ bool textIsRtf(const QString &text)
 
 } // namespace
 
-bool RichTextEditor::writesPlainTextTo(const QString &path) const
-{
-    return m_plainTextMode || isPlainTextName(path);
-}
-
 EditorStream RichTextEditor::saveToStream() const
 {
     EditorStream stream;
@@ -129,7 +124,7 @@ void RichTextEditor::loadFromFile(const QString &path)
 
 QStringList RichTextEditor::saveToFile(const QString &path) const
 {
-    if (writesPlainTextTo(path))
+    if (m_plainTextMode || isPlainTextName(path))
         return writePlainText(path, text());
     writeWholeFile(path, writeRtf(*document()));
     return {};

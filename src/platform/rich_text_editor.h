@@ -38,7 +38,8 @@ public:
 
     // The whole text, lines joined by CR LF.
     QString text() const;
-    // Replaces the whole text; the change handler runs when the text differs.
+    // Replaces the whole text, as plain text: in rich mode it takes the default format. The
+    // change handler runs when the text differs.
     void setText(const QString &text);
     // Removes every line.
     void clearLines();
@@ -75,8 +76,6 @@ public:
     // CR LF; otherwise RTF. Returns the characters that a plain write had to put as "?",
     // distinct, in order of first appearance, for the caller to tell the user.
     QStringList saveToFile(const QString &path) const;
-    // True when the editor, in its current mode, writes that file as plain text.
-    bool writesPlainTextTo(const QString &path) const;
 
     // Runs an edit made by the program: the change handler runs once afterwards, directly, when
     // the content changed.
