@@ -1,6 +1,10 @@
 #include "platform/rich_text_editor.h"
 
 #include "platform/command_dispatcher.h"
+#include "platform/file_io.h"
+#include "platform/plain_text_file.h"
+#include "platform/rtf.h"
+#include "platform/windows1252.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -51,9 +55,115 @@ RichTextEditor::RichTextEditor(CommandDispatcher &dispatcher, QWidget *parent)
 
 void RichTextEditor::setPlainTextMode(bool plain)
 {
+    // The mode decides how the content travels, not what it is: the text and its look stay,
+    // and nothing is reported, so a switch never passes for an edit of the script.
+    const bool changedEarlier = m_changedByCode;
+    ++m_codeEdits;
     m_plainTextMode = plain;
-    // What the user pastes follows the mode; the content itself stays as it is.
+    // What the user pastes follows the mode.
     setAcceptRichText(!plain);
+    --m_codeEdits;
+    m_changedByCode = changedEarlier;
+}
+
+namespace {
+
+bool isPlainTextName(const QString &path)
+{
+    return path.endsWith(u".txt"_s, Qt::CaseInsensitive);
+}
+
+// RTF markup typed or loaded as plain text: only its first characters need looking at.
+bool textIsRtf(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text.at(i) == u' ' || text.at(i) == u'\t' || text.at(i) == u'\r' || text.at(i) == u'\n'))
+        ++i;
+    return QStringView(text).sliced(i).startsWith(u"{\\rtf");
+}
+
+} // namespace
+
+EditorStream RichTextEditor::saveToStream() const
+{
+    EditorStream stream;
+    if (m_plainTextMode) {
+        stream.format = EditorStream::Format::PlainText;
+        stream.text = text();
+    } else {
+        stream.format = EditorStream::Format::Rtf;
+        stream.rtf = writeRtf(*document());
+    }
+    return stream;
+}
+
+void RichTextEditor::loadFromStream(const EditorStream &stream)
+{
+    const bool rtf = stream.format == EditorStream::Format::Rtf;
+    if (m_plainTextMode) {
+        // RTF is seven-bit text, so its markup reads back exactly as it was written.
+        showPlainText(rtf ? decodeWindows1252(stream.rtf) : stream.text);
+    } else if (rtf) {
+        showRtf(stream.rtf);
+    } else if (textIsRtf(stream.text)) {
+        showRtf(encodeWindows1252(stream.text).bytes);
+    } else {
+        showPlainText(stream.text);
+    }
+}
+
+void RichTextEditor::loadFromFile(const QString &path)
+{
+    // Everything that can fail happens before the content is touched.
+    const QByteArray bytes = readWholeFile(path);
+    if (!m_plainTextMode && !isPlainTextName(path) && isRtf(bytes))
+        showRtf(bytes);
+    else
+        showPlainText(decodePlainText(bytes, path));
+}
+
+QStringList RichTextEditor::saveToFile(const QString &path) const
+{
+    if (m_plainTextMode || isPlainTextName(path))
+        return writePlainText(path, text());
+    writeWholeFile(path, writeRtf(*document()));
+    return {};
+}
+
+void RichTextEditor::showPlainText(const QString &text)
+{
+    const QString wanted = normalizeLineBreaks(text);
+    replaceContentFromCode([&] { setPlainText(wanted); });
+}
+
+void RichTextEditor::showRtf(const QByteArray &rtf)
+{
+    replaceContentFromCode([&] { readRtf(rtf, *document()); });
+}
+
+void RichTextEditor::replaceContentFromCode(const std::function<void()> &replace)
+{
+    const QString before = documentText();
+    const bool outermost = m_codeEdits == 0;
+    const bool changedEarlier = m_changedByCode;
+    ++m_codeEdits;
+    try {
+        replace();
+    } catch (...) {
+        --m_codeEdits;
+        m_changedByCode = changedEarlier;
+        throw;
+    }
+    --m_codeEdits;
+    // Qt reports a replaced document as changed even when it holds the same text again.
+    const bool changed = documentText() != before;
+    if (!outermost) {
+        m_changedByCode = changedEarlier || changed;
+        return;
+    }
+    m_changedByCode = false;
+    if (changed && onChange)
+        onChange();
 }
 
 QString RichTextEditor::documentText() const
@@ -102,10 +212,13 @@ void RichTextEditor::setText(const QString &text)
         if (m_plainTextMode) {
             setPlainText(wanted);
         } else {
-            // Keep the rich document, only its text goes: the new text takes the default format.
+            // The text comes as plain text and takes the default format, but the document stays,
+            // with what it holds of its source for writing back (font and colour tables, its
+            // information group).
             QTextCursor cursor(document());
             cursor.select(QTextCursor::Document);
-            cursor.insertText(wanted);
+            cursor.setBlockFormat(QTextBlockFormat());
+            cursor.insertText(wanted, QTextCharFormat());
         }
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QStringList>
 #include <QTextEdit>
 
 #include <functional>
@@ -7,6 +9,17 @@
 namespace orvanto {
 
 class CommandDispatcher;
+
+// A whole content as an editor writes it to a stream: RTF in rich mode; in plain mode the text
+// itself, so that a plain copy into a plain editor loses nothing to a code page.
+struct EditorStream
+{
+    enum class Format { PlainText, Rtf };
+
+    Format format = Format::PlainText;
+    QString text;    // PlainText: the whole text, lines joined by CR LF
+    QByteArray rtf;  // Rtf
+};
 
 // A script editor: plain or formatted text, in plain mode or rich mode. The mode decides how
 // the whole content travels through a stream or a file (plain text, or RTF); switching it is
@@ -25,7 +38,8 @@ public:
 
     // The whole text, lines joined by CR LF.
     QString text() const;
-    // Replaces the whole text; the change handler runs when the text differs.
+    // Replaces the whole text, as plain text: in rich mode it takes the default format. The
+    // change handler runs when the text differs.
     void setText(const QString &text);
     // Removes every line.
     void clearLines();
@@ -43,6 +57,26 @@ public:
     // Forward search in [start, start + length), ignoring case; -1 when absent.
     int findText(const QString &search, int start, int length) const;
 
+    // The whole content as a stream in the editor's mode.
+    EditorStream saveToStream() const;
+    // Replaces the whole content by a stream, read in the editor's mode: a plain editor shows
+    // RTF as its markup, a rich editor shows it formatted (plain text that is RTF markup too)
+    // and any other text as plain text. Like every load, it runs the change handler once
+    // afterwards, directly, when the text differs from what it was.
+    void loadFromStream(const EditorStream &stream);
+
+    // Replaces the whole content by the file, read in the editor's mode: plain text in plain
+    // mode; in rich mode RTF, except that a name ending in ".txt" (any case) and a file that
+    // holds no RTF are plain text. Plain text is Windows-1252 unless a byte-order mark says
+    // otherwise. Errors (missing or unreadable file) are PlatformErrors naming it; the content
+    // then stays as it was.
+    void loadFromFile(const QString &path);
+    // Replaces the whole file by the content, written in the editor's mode: in plain mode, and
+    // for a ".txt" name in rich mode, the text in Windows-1252 without a mark, lines joined by
+    // CR LF; otherwise RTF. Returns the characters that a plain write had to put as "?",
+    // distinct, in order of first appearance, for the caller to tell the user.
+    QStringList saveToFile(const QString &path) const;
+
     // Runs an edit made by the program: the change handler runs once afterwards, directly, when
     // the content changed.
     void editFromCode(const std::function<void()> &edit);
@@ -59,6 +93,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    // Replaces the content without reporting each step; reports one change when the text
+    // differs afterwards (or leaves it to an enclosing edit made by the program).
+    void replaceContentFromCode(const std::function<void()> &replace);
+    void showPlainText(const QString &text);
+    void showRtf(const QByteArray &rtf);
+
     CommandDispatcher &m_dispatcher;
     bool m_plainTextMode = true;
     int m_codeEdits = 0;

@@ -1,5 +1,7 @@
 #include "workbench/messages.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace orvanto {
@@ -92,6 +94,26 @@ QString internalScriptCopiedText(const QString &internalScript)
     return u"TRAMEL \"Utilisateur\" est dans le  presse papier"_s + kBreak
            + u"Vous pouvez le collez dans l'incidence correspondante de Velmora"_s + kBreak + kBreak
            + QString(70, u'-') + kBreak + kBreak + internalScript.left(500);
+}
+
+QString unwritableCharactersWarningText(const QString &path, const QStringList &characters)
+{
+    constexpr qsizetype kNamed = 20;
+    QStringList named;
+    for (qsizetype i = 0; i < characters.size() && i < kNamed; ++i) {
+        const QString &character = characters.at(i);
+        const QList<uint> codes = character.toUcs4();
+        const uint code = codes.isEmpty() ? 0 : codes.first();
+        const QString hex = QString::number(code, 16).toUpper().rightJustified(4, u'0');
+        named.append(u"\"%1\" (U+%2)"_s.arg(character, hex));
+    }
+    QString list = named.join(u", "_s);
+    const qsizetype more = characters.size() - named.size();
+    if (more > 0)
+        list += u" et %1 autre(s)"_s.arg(more);
+    return u"Ce fichier a été écrit en Windows-1252, le jeu de caractères que lit Velmora :"_s + kBreak
+           + QDir::toNativeSeparators(path) + kBreak + kBreak
+           + u"Ces caractères n'y existent pas ; ils ont été écrits \"?\" :"_s + kBreak + list;
 }
 
 QString renameErrorText(const QString &selectedPath, const QString &newPath)

@@ -4,6 +4,7 @@
 // each is written once, exactly. Line breaks are CR LF.
 
 #include <QString>
+#include <QStringList>
 
 namespace orvanto {
 
@@ -43,6 +44,11 @@ QString completeQuestionsFromVelmoraWarningText(qsizetype availableKeys);
 // Shown after the whole internal script went to the clipboard: the script's first 500
 // characters follow a line of 70 hyphens.
 QString internalScriptCopiedText(const QString &internalScript);
+
+// Shown after a script was written as plain text (Windows-1252, what Velmora reads) with "?" in
+// place of characters that code page cannot hold: names the file and those characters, each
+// with its code so that invisible ones can be found too; after the first twenty, a count.
+QString unwritableCharactersWarningText(const QString &path, const QStringList &characters);
 
 // ---- File list and backup -------------------------------------------------------------------
 

@@ -2,9 +2,16 @@
 
 #include "workbench/tform1.h"
 
-#include "workbench/not_built.h"
-
+#include "platform/dialogs.h"
+#include "platform/page_control.h"
 #include "platform/rich_text_editor.h"
+#include "platform/status_bar.h"
+#include "platform/tab_set.h"
+#include "workbench/clean_copy.h"
+#include "workbench/messages.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -12,21 +19,36 @@ namespace orvanto {
 
 namespace {
 
-// The focused control when it is one of the script editors.
-RichTextEditor *focusedEditor(QWidget *focused, std::initializer_list<RichTextEditor *> editors)
+// The focused control when it is one of the script editors. The wrap and insert commands act on
+// it whichever editor's menu offered them.
+RichTextEditor *focusedScriptEditor(const TForm1 &window)
 {
-    for (RichTextEditor *editor : editors) {
+    QWidget *focused = window.focusedControl();
+    for (RichTextEditor *editor : {window.TRAMEL_EXT, window.TRAMEL_INT, window.TRAMEL_ORVANTO}) {
         if (focused && focused == editor)
             return editor;
     }
     return nullptr;
 }
 
+// What the paste commands read: the clipboard's text, empty when it holds none.
+QString clipboardText()
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void setClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+constexpr char16_t kEscape = 27;
+
 } // namespace
 
 void TForm1::TRA_COMMENTExecute()
 {
-    RichTextEditor *editor = focusedEditor(focusedControl(), {TRAMEL_EXT, TRAMEL_INT, TRAMEL_ORVANTO});
+    RichTextEditor *editor = focusedScriptEditor(*this);
     if (!editor)
         return;
     editor->replaceSelection(u"/* "_s + editor->selText() + u" */"_s);
@@ -34,122 +56,160 @@ void TForm1::TRA_COMMENTExecute()
 
 void TForm1::Baliser1Click()
 {
-    notBuilt("Baliser1Click");
+    RichTextEditor *editor = focusedScriptEditor(*this);
+    if (!editor)
+        return;
+    editor->replaceSelection(u"{"_s + editor->selText() + u"}"_s);
 }
 
 void TForm1::Insrer1Click()
 {
-    notBuilt("Insrer1Click");
+    RichTextEditor *editor = focusedScriptEditor(*this);
+    if (!editor)
+        return;
+    editor->replaceSelection(u"@@_ := "_s);
 }
 
 void TForm1::TRA_EXT_PASTEExecute()
 {
-    notBuilt("TRA_EXT_PASTEExecute");
+    if (!m_environment.dialogs->askOkCancel(MessageKind::Warning,
+                                            u"Remplacer le texte par le contenu du presse papier ?"_s))
+        return;
+    TRAMEL_EXT->setFocus();
+    TRAMEL_EXT->clearLines();
+    TRAMEL_EXT->setText(clipboardText());
 }
 
 void TForm1::Coller3Click()
 {
-    notBuilt("Coller3Click");
+    TRAMEL_EXT->setText(clipboardText());
 }
 
 void TForm1::Coller4Click()
 {
-    notBuilt("Coller4Click");
+    TRAMEL_INT->setText(clipboardText());
 }
 
 void TForm1::Coller5Click()
 {
-    notBuilt("Coller5Click");
+    TRAMEL_ORVANTO->setText(clipboardText());
 }
 
 void TForm1::Copier1Click()
 {
-    notBuilt("Copier1Click");
+    setClipboardText(TRAMEL_EXT->selText());
 }
 
 void TForm1::TRA_INT_COPYExecute()
 {
-    notBuilt("TRA_INT_COPYExecute");
+    TRAMEL_INT->setFocus();
+    TRAMEL_INT->selectAll();
+    // Line breaks go to the clipboard as the host writes them; the box counts its 500
+    // characters in the script's own CR LF text.
+    setClipboardText(TRAMEL_INT->documentText());
+    m_environment.dialogs->showMessage(MessageKind::Information, internalScriptCopiedText(TRAMEL_INT->text()));
 }
 
 void TForm1::TRA_EXT_CLEARExecute()
 {
-    notBuilt("TRA_EXT_CLEARExecute");
+    TRAMEL_EXT->clearLines();
 }
 
 void TForm1::TRA_INT_CLEARExecute()
 {
-    notBuilt("TRA_INT_CLEARExecute");
+    TRAMEL_INT->clearLines();
 }
 
 void TForm1::TRA_UNI_CLEARExecute()
 {
-    notBuilt("TRA_UNI_CLEARExecute");
+    TRAMEL_ORVANTO->clearLines();
 }
 
+// Both items start ticked while both editors start plain, so their logic is inverted: the
+// external editor is plain when its item is unticked, the internal one when its item is ticked.
 void TForm1::TRA_EXT_PLAINClick()
 {
-    notBuilt("TRA_EXT_PLAINClick");
+    TRAMEL_EXT->setPlainTextMode(!TRA_EXT_PLAIN->isChecked());
 }
 
 void TForm1::check_TexteBrut1Click()
 {
-    notBuilt("check_TexteBrut1Click");
+    TRAMEL_INT->setPlainTextMode(check_TexteBrut1->isChecked());
 }
 
 void TForm1::TRAMEL_extDblClick()
 {
-    pendingEvent("TRAMEL_extDblClick");
+    CopyCleanSelection(TRAMEL_EXT->selText());
 }
 
 void TForm1::TRAMEL_INTDblClick()
 {
-    pendingEvent("TRAMEL_INTDblClick");
+    CopyCleanSelection(TRAMEL_INT->selText());
 }
 
-void TForm1::TRAMEL_EXTKeyPress(QChar &)
+void TForm1::TRAMEL_EXTKeyPress(QChar &key)
 {
-    pendingEvent("TRAMEL_EXTKeyPress");
+    if (key == QChar(kEscape))
+        executeCommand(u"TRA_EXT_CLEARExecute"_s, &TForm1::TRA_EXT_CLEARExecute);
 }
 
-void TForm1::TRAMEL_INTKeyPress(QChar &)
+void TForm1::TRAMEL_INTKeyPress(QChar &key)
 {
-    pendingEvent("TRAMEL_INTKeyPress");
+    if (key == QChar(kEscape))
+        executeCommand(u"TRA_INT_CLEARExecute"_s, &TForm1::TRA_INT_CLEARExecute);
 }
 
-void TForm1::TRAMEL_ORVANTOKeyPress(QChar &)
+void TForm1::TRAMEL_ORVANTOKeyPress(QChar &key)
 {
-    pendingEvent("TRAMEL_ORVANTOKeyPress");
+    if (key == QChar(kEscape))
+        executeCommand(u"TRA_UNI_CLEARExecute"_s, &TForm1::TRA_UNI_CLEARExecute);
 }
 
+// A new external script makes the last translation stale: the internal script goes, and its
+// label follows the internal dictionary's. Emptying the external script keeps both.
 void TForm1::TRAMEL_EXTChange()
 {
-    pendingEvent("TRAMEL_EXTChange");
+    if (TRAMEL_EXT->isEmpty())
+        return;
+    TRAMEL_INT->clearLines();
+    TabSheet_TRA_INT->setCaption(TabSheet_DIC_INT->caption());
 }
 
+// Working on the external script shows the scripts in the file list.
 void TForm1::TRAMEL_EXTClick()
 {
-    pendingEvent("TRAMEL_EXTClick");
+    TabSet1->setTabIndex(1);
 }
 
-void TForm1::CopyCleanSelection(const QString &)
+void TForm1::CopyCleanSelection(const QString &text)
 {
-    notBuilt("CopyCleanSelection");
+    const std::optional<QString> cleaned = cleanCopyText(text);
+    if (!cleaned)
+        return;
+    StatusBar1->setPanelText(1, *cleaned);
+    setClipboardText(*cleaned);
 }
 
+// Nothing in the window offers the three handlers below; they are kept for what may call them.
 void TForm1::Effacer1Click()
 {
-    notBuilt("Effacer1Click");
+    TRAMEL_EXT->clearLines();
 }
 
 void TForm1::Commenter1Click()
 {
-    notBuilt("Commenter1Click");
+    const QWidget *focused = focusedControl();
+    m_environment.dialogs->showMessage(MessageKind::Plain, focused ? focused->objectName() : QString());
 }
 
 void TForm1::Timer1Timer()
 {
-    notBuilt("Timer1Timer");
+    if (focusedControl() != this)
+        return;
+    if (PageControl_SCRIPTS->activePageIndex() == 0)
+        CopyCleanSelection(TRAMEL_EXT->selText());
+    else if (PageControl_SCRIPTS->activePageIndex() == 1)
+        CopyCleanSelection(TRAMEL_INT->selText());
 }
 
 } // namespace orvanto

@@ -14,8 +14,9 @@ namespace orvanto {
 inline const QString kStampStartMarker = QStringLiteral("/*°");
 inline const QString kStampEndMarker = QStringLiteral("°*/");
 
-// The product's web page named on the stamp's second line.
-inline const QString kProductWebPage = QStringLiteral("orvanto.fr");
+// The product's web page named on the stamp's second line. The product has no site of its own
+// yet: a name under a domain reserved for examples can never lead to someone else's site.
+inline const QString kProductWebPage = QStringLiteral("orvanto.example");
 
 struct ScriptStampFields
 {

@@ -291,6 +291,13 @@ public:
     void Effacer1Click();
     void Commenter1Click();
     void Timer1Timer();
+    // The working copy of a script editor: its fixed file in the program folder, under the
+    // letter case that file already has there.
+    QString scriptWorkingCopy(const RichTextEditor *editor) const;
+    // Writes a script editor to a file in the editor's mode. When a plain-text write had to put
+    // "?" for characters the code page cannot hold, a warning box then names them and the file.
+    // Every script write goes through it, the working copies written at close included.
+    void writeScriptFile(RichTextEditor *editor, const QString &path);
 
     // ---- File list panel (file_list.cpp) ------------------------------------------------
     void TabSet1Change(int newTab, bool &allowChange);

@@ -24,11 +24,11 @@ ScriptStampFields sampleFields()
 TEST(ScriptStampBlock, HasTheElevenLinesWithTheirOwnLineEnds)
 {
     const QString block = scriptStampBlock(QDateTime(QDate(2026, 3, 9), QTime(14, 5)), kFrench,
-                                           sampleFields(), u"orvanto.fr"_s);
+                                           sampleFields(), u"orvanto.example"_s);
     const QString stars = QString(60, u'*');
     const QString expected =
         u"/*°"_s + stars + u"\r"_s
-        + u"Orvanto 19 : orvanto.fr ^ 09/03/2026 - 14:05\r\n"_s
+        + u"Orvanto 19 : orvanto.example ^ 09/03/2026 - 14:05\r\n"_s
         + u"\r\n"_s
         + u"- TITRE : [12] = \"Bilan sanguin\"\r\n"_s
         + u"- AUTEUR : Dr Martin\r\n"_s
@@ -52,7 +52,7 @@ TEST(ScriptStampBlock, NamesTheProductWebPageByDefault)
 {
     const QString block = scriptStampBlock(QDateTime(QDate(2026, 3, 9), QTime(14, 5)), kFrench,
                                            sampleFields());
-    EXPECT_TRUE(block.contains(u"\rOrvanto 19 : orvanto.fr ^ 09/03/2026"_s)) << block.toStdString();
+    EXPECT_TRUE(block.contains(u"\rOrvanto 19 : orvanto.example ^ 09/03/2026"_s)) << block.toStdString();
 }
 
 struct DateTimeCase
