@@ -7,7 +7,7 @@
 namespace orvanto::rtf {
 
 DocumentBuilder::DocumentBuilder(QTextDocument &document)
-    : m_document(document), m_cursor(&document)
+    : m_cursor(&document)
 {
 }
 

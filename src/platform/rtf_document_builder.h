@@ -24,7 +24,6 @@ private:
     // Fills the block the cursor stands in (first) or a new one after it.
     void placeParagraph(QTextCursor &cursor, bool reuseBlock, const Paragraph &paragraph);
 
-    QTextDocument &m_document;
     QTextCursor m_cursor;
     // The document's first block, and the block Qt leaves after a table, are empty and waiting.
     bool m_reuseBlock = true;

@@ -183,7 +183,6 @@ private:
     bool m_star = false;
     qsizetype m_starStart = 0;
     quint64 m_visible = 0;  // counts what the document shows: text, pictures, paragraph breaks
-    bool m_endOfInput = false;
     bool m_bodyStarted = false;
     int m_skip = 0;  // fallback characters still to skip after \uN
     char16_t m_highSurrogate = 0;
