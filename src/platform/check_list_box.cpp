@@ -2,7 +2,8 @@
 
 #include "platform/command_dispatcher.h"
 
-#include <QScopedValueRollback>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace orvanto {
 
@@ -12,10 +13,6 @@ CheckListBox::CheckListBox(CommandDispatcher &dispatcher, QWidget *parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (!m_changingFromCode && onClick)
-            m_dispatcher.run(onClick);
-    });
 }
 
 QListWidgetItem *CheckListBox::makeItem(const QString &text) const
@@ -37,7 +34,6 @@ QStringList CheckListBox::items() const
 
 void CheckListBox::setItems(const QStringList &texts)
 {
-    QScopedValueRollback guard(m_changingFromCode, true);
     setUpdatesEnabled(false);
     clear();
     for (const QString &text : texts)
@@ -60,19 +56,16 @@ void CheckListBox::setItemText(int index, const QString &text)
 
 void CheckListBox::addItem(const QString &text)
 {
-    QScopedValueRollback guard(m_changingFromCode, true);
     QListWidget::addItem(makeItem(text));
 }
 
 void CheckListBox::deleteItem(int index)
 {
-    QScopedValueRollback guard(m_changingFromCode, true);
     delete takeItem(index);
 }
 
 void CheckListBox::clearItems()
 {
-    QScopedValueRollback guard(m_changingFromCode, true);
     clear();
 }
 
@@ -102,8 +95,35 @@ int CheckListBox::itemIndex() const
 
 void CheckListBox::setItemIndex(int index)
 {
-    QScopedValueRollback guard(m_changingFromCode, true);
     setCurrentRow(index);
+}
+
+// The click follows what the user did to the selection, not Qt's current row: a list taking the
+// focus makes its first row current without selecting it, and the press on that row that
+// follows changes the selection only.
+void CheckListBox::mousePressEvent(QMouseEvent *event)
+{
+    const int before = itemIndex();
+    QListWidget::mousePressEvent(event);
+    const int after = itemIndex();
+    const bool leftOnItem = event->button() == Qt::LeftButton && itemAt(event->position().toPoint());
+    if (after >= 0 && (after != before || leftOnItem))
+        raiseClick();
+}
+
+void CheckListBox::keyPressEvent(QKeyEvent *event)
+{
+    const int before = itemIndex();
+    QListWidget::keyPressEvent(event);
+    const int after = itemIndex();
+    if (after >= 0 && after != before)
+        raiseClick();
+}
+
+void CheckListBox::raiseClick()
+{
+    if (onClick)
+        m_dispatcher.run(onClick);
 }
 
 void CheckListBox::mouseDoubleClickEvent(QMouseEvent *event)

@@ -34,18 +34,21 @@ public:
     int itemIndex() const;
     void setItemIndex(int index);
 
-    // The user selected an item with the mouse or the keys.
+    // The user selected an item: a left press on an item (the selected one included), or a
+    // press or key that moved the selection. The focus arriving, or code, raises nothing.
     std::function<void()> onClick;
     std::function<void()> onDblClick;
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     QListWidgetItem *makeItem(const QString &text) const;
+    void raiseClick();
 
     CommandDispatcher &m_dispatcher;
-    bool m_changingFromCode = false;
 };
 
 } // namespace orvanto

@@ -2,28 +2,72 @@
 
 #include "workbench/tform1.h"
 
-#include "workbench/not_built.h"
+#include "platform/check_list_box.h"
+#include "platform/dialogs.h"
+#include "platform/file_io.h"
+#include "platform/file_list_box.h"
+#include "platform/memo.h"
+#include "platform/platform_error.h"
+#include "platform/rich_text_editor.h"
+#include "platform/shell.h"
+#include "platform/text_encoding.h"
+#include "workbench/question_info_file.h"
+
+using namespace Qt::StringLiterals;
 
 namespace orvanto {
 
-void TForm1::JvCheckListBox_QUESTIONClick()
+void TForm1::GetFile_QuestionInfo(QString &path, QString &key)
 {
-    pendingEvent("JvCheckListBox_QUESTIONClick");
+    const int index = JvCheckListBox_QUESTION->itemIndex();
+    if (index < 0)
+        return;
+    try {
+        key = questionInfoKey(JvCheckListBox_QUESTION->itemText(index));
+        // The key becomes part of a path: one that would climb out of the listed folder names
+        // no file, and the path stays empty.
+        if (!questionInfoKeyNamesAFile(key))
+            throw PlatformError(questionInfoKeyRefusedText(key));
+        path = questionInfoPath(JvFileListBox1->folder(), key);
+    } catch (const std::exception &error) {
+        // The look-up reports its own failure; its callers go on with the outputs as they stand.
+        m_environment.dialogs->showMessage(
+            MessageKind::Plain, questionInfoLookupErrorText(QString::fromUtf8(error.what()), path, key));
+    }
 }
 
-void TForm1::GetFile_QuestionInfo(QString &, QString &)
+void TForm1::JvCheckListBox_QUESTIONClick()
 {
-    notBuilt("GetFile_QuestionInfo");
+    QString path;
+    QString key;
+    GetFile_QuestionInfo(path, key);
+    if (path.isEmpty() || !fileExists(path))
+        return;
+    const DecodedText read = decodeByMarkOrThrow(readWholeFile(path), path);
+    Memo_QUESTIONS->setText(normalizeLineBreaks(read.text));
 }
 
 void TForm1::mnuQuestions_PROPClick()
 {
-    notBuilt("mnuQuestions_PROPClick");
+    QString path;
+    QString key;
+    GetFile_QuestionInfo(path, key);
+    // No question selected, or a key that names no file: nothing to create or open.
+    if (path.isEmpty())
+        return;
+    if (!fileExists(path))
+        writeWholeFile(path, questionInfoTemplateBytes(key));
+    if (fileExists(path))
+        m_environment.shell->openInTextEditor(path);
 }
 
 void TForm1::Memo_QUESTIONSDblClick()
 {
-    pendingEvent("Memo_QUESTIONSDblClick");
+    QString path;
+    QString key;
+    GetFile_QuestionInfo(path, key);
+    if (!path.isEmpty() && fileExists(path))
+        m_environment.shell->openInTextEditor(path);
 }
 
 } // namespace orvanto

@@ -2,6 +2,8 @@
 
 #include "platform/text_file.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace orvanto {
@@ -22,6 +24,28 @@ QString questionInfoKey(const QString &questionText)
     if (close < 2)
         return {};
     return questionText.mid(1, close - 1);
+}
+
+bool questionInfoKeyNamesAFile(const QString &key, const PathRules &rules)
+{
+    if (key.contains(u'/') || key.contains(u'\\') || key.contains(u".."_s))
+        return false;
+    return std::none_of(rules.separators.cbegin(), rules.separators.cend(),
+                        [&key](QChar separator) { return key.contains(separator); });
+}
+
+QString questionInfoKeyRefusedText(const QString &key)
+{
+    return u"La clé \""_s + key
+           + u"\" ne peut pas nommer un fichier d'information : elle contient un séparateur de "
+             u"dossier ou \"..\", et le fichier serait écrit hors du dossier affiché."_s;
+}
+
+QString questionInfoLookupErrorText(const QString &errorText, const QString &path, const QString &key)
+{
+    const QString lineBreak = u"\r\n"_s;
+    return errorText + lineBreak + lineBreak + u"procedure TForm1.GetFile_QuestionInfo(%1;%2)"_s.arg(path, key)
+           + lineBreak + lineBreak + u"LIGNE 471"_s;
 }
 
 QString questionInfoPath(const QString &folder, const QString &key, const PathRules &rules)

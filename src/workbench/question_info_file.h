@@ -16,6 +16,18 @@ namespace orvanto {
 // second place ('<>'), gives an empty key.
 QString questionInfoKey(const QString &questionText);
 
+// False for a key that would lead the file's path out of the folder: one that holds a path
+// separator ("/" or "\\" on every host, and the host's own) or "..". Keys come from files and
+// dictionaries, so "<../../x>" is possible; such a key names no information file.
+bool questionInfoKeyNamesAFile(const QString &key, const PathRules &rules = PathRules::host());
+
+// The error raised for such a key.
+QString questionInfoKeyRefusedText(const QString &key);
+
+// What the look-up of an information file shows when it fails: the error's text, then the
+// operation with the path and the key as they stood, and its line marker.
+QString questionInfoLookupErrorText(const QString &errorText, const QString &path, const QString &key);
+
 // The folder, the host's delimiter, "@", the key and ".TXT", joined as they are: no delimiter
 // is added or removed, so a folder that already ends with one gives two.
 QString questionInfoPath(const QString &folder, const QString &key,

@@ -2,88 +2,206 @@
 
 #include "workbench/tform1.h"
 
-#include "workbench/not_built.h"
+#include "platform/check_list_box.h"
+#include "platform/dialogs.h"
+#include "platform/file_io.h"
+#include "platform/file_list_box.h"
+#include "platform/key_value_grid.h"
+#include "platform/page_control.h"
+#include "platform/rich_text_editor.h"
+#include "platform/text_file.h"
+#include "utility/list_collation.h"
+#include "workbench/messages.h"
+#include "workbench/question_list.h"
+#include "workbench/universal_key.h"
+
+using namespace Qt::StringLiterals;
 
 namespace orvanto {
 
+namespace {
+
+// The dictionary and script pages the question commands show.
+constexpr int kExternalDictionaryPage = 0;
+constexpr int kVelmoraDictionaryPage = 3;
+constexpr int kUniversalScriptPage = 2;
+
+const QString kQuestionLabel = u"QUESTION"_s;
+
+} // namespace
+
+int TForm1::selectedQuestion() const
+{
+    return JvCheckListBox_QUESTION->itemIndex();
+}
+
+QString TForm1::questionsWorkingCopy() const
+{
+    return resolveCaseInsensitively(programFolder() + QString::fromUtf16(kQuestionsWorkingCopyName));
+}
+
+void TForm1::readQuestionList(const QString &path)
+{
+    const TextLines read = readTextLines(path);
+    JvCheckListBox_QUESTION->setItems(read.lines);
+    m_questionsEncoding = read.encoding;
+}
+
 void TForm1::mnu_QUESTION_ADDClick()
 {
-    notBuilt("mnu_QUESTION_ADDClick");
+    const std::optional<QString> answer =
+        m_environment.dialogs->inputQuery(u"Ajouter une Question Universelle"_s, kQuestionLabel, QString());
+    if (!answer)
+        return;
+    JvCheckListBox_QUESTION->addItem(normaliseUniversalKey(*answer));
 }
 
 void TForm1::mnu_QUESTIOn_editClick()
 {
-    notBuilt("mnu_QUESTIOn_editClick");
+    const int index = selectedQuestion();
+    if (index < 0)
+        return;
+    const std::optional<QString> answer = m_environment.dialogs->inputQuery(
+        u"Modification"_s, kQuestionLabel, JvCheckListBox_QUESTION->itemText(index));
+    if (!answer)
+        return;
+    JvCheckListBox_QUESTION->setItemText(index, normaliseUniversalKey(*answer));
 }
 
 void TForm1::mnu_QUESTION_DELClick()
 {
-    notBuilt("mnu_QUESTION_DELClick");
+    const int index = selectedQuestion();
+    if (index < 0)
+        return;
+    JvCheckListBox_QUESTION->deleteItem(index);
+    if (JvCheckListBox_QUESTION->count() > 0)
+        JvCheckListBox_QUESTION->setItemIndex(qMax(index - 1, 0));
 }
 
 void TForm1::Purger1Click()
 {
-    notBuilt("Purger1Click");
+    JvCheckListBox_QUESTION->clearItems();
 }
 
 void TForm1::Rier2Click()
 {
-    notBuilt("Rier2Click");
+    CheckListBox *list = JvCheckListBox_QUESTION;
+    const QStringList questions = list->items();
+    const QList<int> order = questionSortOrder(questions, listCollator());
+    QList<bool> ticks;
+    ticks.reserve(questions.size());
+    for (int i = 0; i < questions.size(); ++i)
+        ticks.append(list->checked(i));
+    const int selected = selectedQuestion();
+
+    QStringList sorted;
+    sorted.reserve(questions.size());
+    for (int from : order)
+        sorted.append(questions.at(from));
+    list->setItems(sorted);
+    // Ticks, and the selection, stay with their questions.
+    for (int to = 0; to < order.size(); ++to) {
+        if (ticks.at(order.at(to)))
+            list->setChecked(to, true);
+        if (order.at(to) == selected)
+            list->setItemIndex(to);
+    }
 }
 
 void TForm1::DICO_QUESTIONS_SAVEExecute()
 {
-    notBuilt("DICO_QUESTIONS_SAVEExecute");
+    m_questionsEncoding =
+        writeTextLines(questionsWorkingCopy(), JvCheckListBox_QUESTION->items(), m_questionsEncoding);
+    JvFileListBox1->refresh();
 }
 
 void TForm1::DICO_QUESTIONS_LOADExecute()
 {
-    notBuilt("DICO_QUESTIONS_LOADExecute");
+    const QString path = questionsWorkingCopy();
+    if (!fileExists(path))
+        return;
+    readQuestionList(path);
+}
+
+void TForm1::rebuildQuestionsFromExternal(const QString &warning)
+{
+    if (!m_environment.dialogs->askOkCancel(MessageKind::Warning, warning))
+        return;
+    JvCheckListBox_QUESTION->setItems(dictionaryKeys(ValueListEditor_EXT->strings()));
 }
 
 void TForm1::DICO_QUESTIONS_REBUILDExecute()
 {
-    notBuilt("DICO_QUESTIONS_REBUILDExecute");
-}
-
-void TForm1::Complterleslistes1Click()
-{
-    notBuilt("Complterleslistes1Click");
-}
-
-void TForm1::Ajouterlaslection1Click()
-{
-    notBuilt("Ajouterlaslection1Click");
-}
-
-void TForm1::Ajoutertout1Click()
-{
-    notBuilt("Ajoutertout1Click");
-}
-
-void TForm1::PlacerdanslescritpUniversel1Click()
-{
-    notBuilt("PlacerdanslescritpUniversel1Click");
-}
-
-void TForm1::JvCheckListBox_QUESTIONDblClick()
-{
-    pendingEvent("JvCheckListBox_QUESTIONDblClick");
+    rebuildQuestionsFromExternal(rebuildQuestionsWarningText(ValueListEditor_EXT->strings().count()));
 }
 
 void TForm1::DICO_QUESTION_REBUILDClick()
 {
-    notBuilt("DICO_QUESTION_REBUILDClick");
+    rebuildQuestionsFromExternal(rebuildQuestionsShortWarningText());
 }
 
 void TForm1::ReconstituerlesQUESTIONSUniversellespartirdeVelmora1Click()
 {
-    notBuilt("ReconstituerlesQUESTIONSUniversellespartirdeVelmora1Click");
+    const KeyValueStrings &velmora = ValueListEditor_VELMORA->strings();
+    if (!m_environment.dialogs->askOkCancel(MessageKind::Warning,
+                                            completeQuestionsFromVelmoraWarningText(velmora.count())))
+        return;
+    for (const QString &key : dictionaryKeys(velmora))
+        JvCheckListBox_QUESTION->addItem(key);
+}
+
+void TForm1::Complterleslistes1Click()
+{
+    appendMissingQuestions(ValueListEditor_EXT->strings(), JvCheckListBox_QUESTION->items());
+}
+
+void TForm1::Ajouterlaslection1Click()
+{
+    QStringList ticked;
+    for (int i = 0; i < JvCheckListBox_QUESTION->count(); ++i) {
+        if (JvCheckListBox_QUESTION->checked(i))
+            ticked.append(JvCheckListBox_QUESTION->itemText(i));
+    }
+    appendMissingQuestions(ValueListEditor_EXT->strings(), ticked);
+}
+
+void TForm1::Ajoutertout1Click()
+{
+    JvCheckListBox_QUESTION->checkAll();
+}
+
+void TForm1::PlacerdanslescritpUniversel1Click()
+{
+    if (PageControl_SCRIPTS->activePageIndex() != kUniversalScriptPage) {
+        m_environment.dialogs->showMessage(
+            MessageKind::Plain, u"Vous devez placer le curseur sur une sélection du TEXTE UNIVERSEL à compléter"_s);
+        PageControl_SCRIPTS->setActivePageIndex(kUniversalScriptPage);
+        return;
+    }
+    const int index = selectedQuestion();
+    if (index < 0)
+        return;
+    TRAMEL_ORVANTO->replaceSelection(JvCheckListBox_QUESTION->itemText(index));
+}
+
+void TForm1::JvCheckListBox_QUESTIONDblClick()
+{
+    const int index = selectedQuestion();
+    if (index < 0)
+        return;
+    const QStringList question{JvCheckListBox_QUESTION->itemText(index)};
+    PageControl_DICOS->setActivePageIndex(kExternalDictionaryPage);
+    appendMissingQuestions(ValueListEditor_INT->strings(), question);
+    appendMissingQuestions(ValueListEditor_EXT->strings(), question);
 }
 
 void TForm1::AjouterlacldansleDICIUNIVERSEL1Click()
 {
-    notBuilt("AjouterlacldansleDICIUNIVERSEL1Click");
+    const int index = selectedQuestion();
+    if (index < 0)
+        return;
+    PageControl_DICOS->setActivePageIndex(kVelmoraDictionaryPage);
+    appendMissingQuestions(ValueListEditor_VELMORA->strings(), {JvCheckListBox_QUESTION->itemText(index)});
 }
 
 } // namespace orvanto

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text_encoding.h"
 #include "workbench/environment.h"
 
 #include <QMainWindow>
@@ -250,6 +251,19 @@ public:
     void GetFile_QuestionInfo(QString &path, QString &key);
     void mnuQuestions_PROPClick();
     void Memo_QUESTIONSDblClick();
+    // Replaces the question list by the lines of a ".DICU" file, all unticked, and remembers the
+    // file's encoding for the next save. The load of a list chosen or dropped calls it too.
+    void readQuestionList(const QString &path);
+
+private:
+    // The selected question's index, -1 when none is selected.
+    int selectedQuestion() const;
+    QString questionsWorkingCopy() const;
+    void rebuildQuestionsFromExternal(const QString &warning);
+    // The encoding the list was last read in or written with; Windows-1252 until then.
+    TextEncoding m_questionsEncoding = TextEncoding::Ansi;
+
+public:
 
     // ---- Scripts: working files, stamp, editing (scripts.cpp, script_stamp.cpp, script_editing.cpp)
     void TRA_EXT_LOADExecute();

@@ -43,6 +43,43 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"edge_empty_question", QString(), QString()}),
     [](const testing::TestParamInfo<KeyCase> &info) { return std::string(info.param.label); });
 
+struct SafetyCase
+{
+    const char *label;
+    QString key;
+    PathRules rules;
+    bool namesAFile;
+};
+
+class QuestionInfoKeySafetyTable : public testing::TestWithParam<SafetyCase>
+{
+};
+
+TEST_P(QuestionInfoKeySafetyTable, KeyThatWouldLeaveTheFolderNamesNoFile)
+{
+    EXPECT_EQ(questionInfoKeyNamesAFile(GetParam().key, GetParam().rules), GetParam().namesAFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QuestionInfoKeySafetyTable,
+    testing::Values(SafetyCase{"nominal_plain_key", u"NOM_DE_JEUNE_FILLE"_s, PathRules::posix(), true},
+                    SafetyCase{"nominal_empty_key", QString(), PathRules::posix(), true},
+                    SafetyCase{"nominal_single_dots_and_colon_on_posix", u"A.B:C"_s, PathRules::posix(), true},
+                    SafetyCase{"robustness_climbing_out", u"../../etc/x"_s, PathRules::posix(), false},
+                    SafetyCase{"robustness_sub_folder", u"A/B"_s, PathRules::posix(), false},
+                    SafetyCase{"robustness_backslash_on_every_host", u"A\\B"_s, PathRules::posix(), false},
+                    SafetyCase{"robustness_two_dots_alone", u".."_s, PathRules::posix(), false},
+                    SafetyCase{"robustness_drive_colon_on_windows", u"C:x"_s, PathRules::windows(), false}),
+    [](const testing::TestParamInfo<SafetyCase> &info) { return std::string(info.param.label); });
+
+TEST(QuestionInfoLookupError, ShowsTheErrorThenTheOperationWithPathAndKeyThenTheLine)
+{
+    EXPECT_EQ(questionInfoLookupErrorText(u"Erreur"_s, QString(), u"%1"_s),
+              u"Erreur\r\n\r\nprocedure TForm1.GetFile_QuestionInfo(;%1)\r\n\r\nLIGNE 471"_s);
+    EXPECT_EQ(questionInfoLookupErrorText(u"Erreur"_s, u"/d/@A.TXT"_s, u"A"_s),
+              u"Erreur\r\n\r\nprocedure TForm1.GetFile_QuestionInfo(/d/@A.TXT;A)\r\n\r\nLIGNE 471"_s);
+}
+
 TEST(QuestionInfoPath, JoinsFolderDelimiterAtKeyAndExtensionAsTheyAre)
 {
     EXPECT_EQ(questionInfoPath(u"/work/dicos"_s, u"NOM"_s, PathRules::posix()),

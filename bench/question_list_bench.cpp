@@ -1,0 +1,126 @@
+// What users wait for in the question list: "Ajouter toute les clés" on a large list against a
+// large external dictionary on screen, set against joining the dictionary's text afresh for
+// every question; "Trier" on a large list; filling the list from a large ".DICU" file.
+#include "platform/check_list_box.h"
+#include "platform/command_dispatcher.h"
+#include "platform/key_value_grid.h"
+#include "support/scripted_dialogs.h"
+#include "utility/list_collation.h"
+#include "workbench/question_list.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList dictionaryLines(int count)
+{
+    QStringList lines;
+    lines.reserve(count);
+    for (int i = 0; i < count; ++i)
+        lines.append(u"<QUESTION_%1>=£[SG : valeur numéro %2]#"_s.arg(i).arg(count - i));
+    return lines;
+}
+
+// Half the questions are in the dictionary, half are not; in no particular order.
+QStringList questionList(int count)
+{
+    QStringList questions;
+    questions.reserve(count);
+    for (int i = 0; i < count; ++i)
+        questions.append(u"<QUESTION_%1>"_s.arg((i * 7919) % count + (i % 2 ? count : 0)));
+    return questions;
+}
+
+struct Shown
+{
+    Shown()
+    {
+        grid.resize(600, 400);
+        grid.show();
+        list.resize(200, 400);
+        list.show();
+        QCoreApplication::processEvents();
+    }
+    orvanto::test::ScriptedDialogs dialogs;
+    orvanto::CommandDispatcher dispatcher{dialogs};
+    orvanto::KeyValueGrid grid{dispatcher};
+    orvanto::CheckListBox list{dispatcher};
+};
+
+void BM_CompleteDictionaryFromQuestions(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const QStringList lines = dictionaryLines(n);
+    const QStringList questions = questionList(n);
+    Shown shown;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.grid.strings().replaceAll(lines);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(orvanto::appendMissingQuestions(shown.grid.strings(), questions));
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_CompleteDictionaryFromQuestions)->Arg(1'000)->Arg(2'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The same appends, joining the whole text again before every question.
+void BM_CompleteDictionaryJoiningAfresh(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const QStringList lines = dictionaryLines(n);
+    const QStringList questions = questionList(n);
+    Shown shown;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.grid.strings().replaceAll(lines);
+        state.ResumeTiming();
+        orvanto::KeyValueStrings &dictionary = shown.grid.strings();
+        const orvanto::KeyValueStrings::UpdateScope update(dictionary);
+        for (const QString &question : questions) {
+            if (!orvanto::questionPresentIn(question, dictionary.text()))
+                dictionary.append(question + u'=');
+        }
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_CompleteDictionaryJoiningAfresh)->Arg(1'000)->Arg(2'000)->Arg(4'000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_SortQuestions(benchmark::State &state)
+{
+    const QStringList questions = questionList(int(state.range(0)));
+    const QCollator collator = orvanto::listCollator();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(orvanto::questionSortOrder(questions, collator));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SortQuestions)->Arg(10'000)->Arg(50'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
+
+void BM_FillListFromFileLines(benchmark::State &state)
+{
+    const QStringList questions = questionList(int(state.range(0)));
+    Shown shown;
+    for (auto _ : state)
+        shown.list.setItems(questions);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FillListFromFileLines)->Arg(10'000)->Arg(50'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
