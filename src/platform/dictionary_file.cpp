@@ -33,14 +33,15 @@ void loadDictionaryBytes(KeyValueStrings &list, QByteArrayView bytes, const QStr
 {
     // Decoded first: a refused file must leave the list exactly as it was.
     TextLines read = decodeTextLines(bytes, sourceName);
-    list.setEncoding(read.encoding);
     try {
         list.replaceAll(std::move(read.lines));
     } catch (const DuplicateKeyError &error) {
-        // The list now holds the lines before the refused one.
+        // The list now holds the lines before the refused one, read in the file's encoding.
+        list.setEncoding(read.encoding);
         list.setIncompleteSource(sourceName);
         throw PlatformError(error.message() + u"\r\n"_s + incompleteLoadText(sourceName, list.count() + 1));
     }
+    list.setEncoding(read.encoding);
     list.setIncompleteSource(QString());
 }
 
