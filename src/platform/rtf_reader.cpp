@@ -92,6 +92,7 @@ struct State
     // Where a raw copy of the group starts: its destination word (or the \* before it). What
     // stood before the word in the group was read already and must not come back from the copy.
     qsizetype rawStart = 0;
+    quint64 readAtRawStart = 0;  // what had been read (readSoFar) when rawStart was set
     bool hasDestination = false;
 };
 
@@ -106,8 +107,12 @@ struct Field
     QByteArray instruction;
     QString href;
     qint64 characters = 0;
+    // Where the field starts (its word) and what had been read then: a field that shows
+    // nothing is kept whole, in place of what was kept of it piece by piece.
+    qsizetype wordStart = 0;
     quint64 visibleAtStart = 0;
     qsizetype pendingRawAtStart = 0;
+    qsizetype hiddenAtStart = 0;
 };
 
 struct ObjectCapture
@@ -136,7 +141,10 @@ private:
     void controlWord(const Token &t, bool starred);
     void controlSymbol(const Token &t);
     bool destination(Word word, const Token &t, bool starred);
-    void skipGroup(bool keepRaw);
+    // What becomes of a skipped group: dropped, kept raw in the body, or kept as the document's
+    // information.
+    enum class Keep { Nothing, InBody, AsInfo };
+    void skipGroup(Keep keep);
     void characterWord(Word word, const Token &t);
     void paragraphWord(Word word, const Token &t);
     void tableWord(Word word, const Token &t);
@@ -171,7 +179,18 @@ private:
     {
         return '{' + m_bytes.mid(s.rawStart, end - s.rawStart);
     }
-    void addPendingRaw(const QByteArray &raw) { m_pendingRaw += raw; }
+    void addPendingRaw(const QByteArray &raw)
+    {
+        m_pendingRaw += raw;
+        ++m_keptRaw;
+    }
+    void keepHidden(const Token &t)
+    {
+        m_hiddenRaw += m_bytes.mid(t.start, t.end - t.start);
+        ++m_keptRaw;
+    }
+    // Grows with everything taken into the document, shown or kept raw.
+    quint64 readSoFar() const { return m_visible + m_keptRaw; }
     void startBody() { m_bodyStarted = true; }
 
     const QByteArray &m_bytes;
@@ -182,8 +201,9 @@ private:
     size_t m_lostDepth = 0;  // groups opened beyond kMaxStates and not closed yet
     bool m_star = false;
     qsizetype m_starStart = 0;
-    quint64 m_visible = 0;  // counts what the document shows: text, pictures, paragraph breaks
-    bool m_endOfInput = false;
+    qsizetype m_wordStart = 0;  // the destination word being read (or the \* before it)
+    quint64 m_visible = 0;  // counts what the document shows: text, pictures, ends of paragraphs, cells and rows
+    quint64 m_keptRaw = 0;  // counts the pieces of hidden text and raw RTF kept
     bool m_bodyStarted = false;
     int m_skip = 0;  // fallback characters still to skip after \uN
     char16_t m_highSurrogate = 0;
@@ -262,7 +282,7 @@ void Reader::run()
             m_skip = 0;
         } else if (m_skip > 0) {
             if (isHiddenText())
-                m_hiddenRaw += m_bytes.mid(t.start, t.end - t.start);
+                keepHidden(t);
             if (t.kind != Token::Text) {
                 --m_skip;
                 continue;
@@ -419,18 +439,22 @@ void Reader::finishClosing(State &closed, const Token *t)
         // A field that showed nothing (no result) is kept whole, so it is not lost; raw pieces
         // of its own already kept go, since the whole group holds them.
         if (field.characters == 0 && field.visibleAtStart == m_visible && t && top().dest == Dest::Main
-            && !top().suppress && m_pendingRaw.size() >= field.pendingRawAtStart) {
+            && !top().suppress && m_pendingRaw.size() >= field.pendingRawAtStart
+            && m_hiddenRaw.size() >= field.hiddenAtStart) {
             flushRun();
             m_pendingRaw.truncate(field.pendingRawAtStart);
-            addPendingRaw(rawOf(closed, end));
+            m_hiddenRaw.truncate(field.hiddenAtStart);
+            addPendingRaw('{' + m_bytes.mid(field.wordStart, end - field.wordStart));
         }
         break;
     }
     case Closing::FieldInstruction:
         if (closed.chr.field > 0) {
             Field &field = m_fields[size_t(closed.chr.field - 1)];
-            const qsizetype stop = t ? t->start : m_bytes.size();
-            field.instruction = m_bytes.mid(m_instructionStart, stop - m_instructionStart);
+            // An instruction cut by the end of the input is not kept: written back, its open
+            // groups would swallow what follows it.
+            if (t)
+                field.instruction = m_bytes.mid(m_instructionStart, t->start - m_instructionStart);
             const QString instruction = m_instructionText.trimmed();
             if (instruction.startsWith(u"HYPERLINK"_s, Qt::CaseInsensitive)) {
                 QString rest = instruction.mid(9).trimmed();
@@ -455,21 +479,36 @@ void Reader::finishClosing(State &closed, const Token *t)
     }
 }
 
-void Reader::skipGroup(bool keepRaw)
+void Reader::skipGroup(Keep keep)
 {
     // Outside every group (text after the closing brace) there is no group to skip.
     if (m_states.size() <= 1)
         return;
-    const State state = m_states.back();
+    flushRun();
+    State state = m_states.back();
     const bool closed = m_lexer.skipGroup();
     m_states.pop_back();
-    if (!keepRaw || !closed)
-        return;
-    flushRun();
-    QByteArray raw = rawOf(state, m_lexer.position());
-    if (state.uc != 1)
-        raw.insert(1, "\\uc" + QByteArray::number(state.uc) + ' ');
-    addPendingRaw(raw);
+    if (closed && keep != Keep::Nothing) {
+        // The copy starts at the word that is skipped, not at the group's brace: what the
+        // group held before it (a field's result, text) was read already and must not come
+        // back with the copy.
+        const qsizetype end = m_lexer.position();
+        QByteArray raw = '{' + m_bytes.mid(m_wordStart, end - m_wordStart);
+        if (state.uc != 1)
+            raw.insert(1, "\\uc" + QByteArray::number(state.uc) + ' ');
+        if (keep == Keep::InBody)
+            addPendingRaw(raw);
+        else
+            m_info = raw;
+    }
+    // The group ends here as if its brace had been read: a field it opened is finished too.
+    if (state.closing != Closing::None) {
+        Token brace;
+        brace.kind = Token::GroupClose;
+        brace.end = m_lexer.position();
+        brace.start = brace.end - 1;
+        finishClosing(state, closed ? &brace : nullptr);
+    }
 }
 
 bool Reader::destination(Word word, const Token &t, bool starred)
@@ -492,13 +531,10 @@ bool Reader::destination(Word word, const Token &t, bool starred)
     case Word::nonesttables:
     case Word::nonshppict:
     case Word::listpicture:
-        skipGroup(false);
+        skipGroup(Keep::Nothing);
         return true;
     case Word::info:
-        if (m_states.size() > 1 && m_lexer.skipGroup())
-            m_info = rawOf(s, m_lexer.position());
-        if (m_states.size() > 1)
-            m_states.pop_back();
+        skipGroup(Keep::AsInfo);
         return true;
     case Word::listtable:
         s.dest = Dest::ListTable;
@@ -539,7 +575,7 @@ bool Reader::destination(Word word, const Token &t, bool starred)
         return true;
     case Word::pict:
         if (s.dest != Dest::Main) {
-            skipGroup(false);
+            skipGroup(Keep::Nothing);
             return true;
         }
         startBody();
@@ -567,7 +603,7 @@ bool Reader::destination(Word word, const Token &t, bool starred)
         if (!inBody || s.hasDestination)
             return false;
         startBody();
-        m_fields.push_back(Field{{}, {}, 0, m_visible, m_pendingRaw.size()});
+        m_fields.push_back(Field{{}, {}, 0, m_wordStart, m_visible, m_pendingRaw.size(), m_hiddenRaw.size()});
         s.chr.field = int(m_fields.size());
         s.closing = Closing::Field;
         return true;
@@ -605,11 +641,11 @@ bool Reader::destination(Word word, const Token &t, bool starred)
     case Word::footnote: case Word::annotation: case Word::xe: case Word::tc: case Word::tcn:
     case Word::txe: case Word::rxe:
         if (s.suppress || !inBody) {
-            skipGroup(false);
+            skipGroup(Keep::Nothing);
             return true;
         }
         startBody();
-        skipGroup(true);
+        skipGroup(Keep::InBody);
         return true;
     default:
         break;
@@ -620,7 +656,7 @@ bool Reader::destination(Word word, const Token &t, bool starred)
     // Inside a kept shape or object it is walked through, since the picture to show may be there.
     if (s.suppress)
         return true;
-    skipGroup(inBody && m_bodyStarted);
+    skipGroup(inBody && m_bodyStarted ? Keep::InBody : Keep::Nothing);
     return true;
 }
 
@@ -629,18 +665,25 @@ void Reader::controlWord(const Token &t, bool starred)
     const Word word = lookupWord(t.word);
     if (starred || isDestinationWord(word)) {
         // A raw copy starts at the group's first destination word, and only if the word is
-        // taken as one here; later words inside the group (a shape's parts) do not move it.
+        // taken as one here; later words inside the group (a shape's parts) do not move it,
+        // unless the group has shown or kept something since: a copy from the first word
+        // would bring that back a second time.
         const qsizetype previousStart = top().rawStart;
+        const quint64 previousRead = top().readAtRawStart;
         const size_t depth = m_states.size();
-        const bool first = !top().hasDestination && depth > 1;
-        if (first)
-            top().rawStart = starred ? m_starStart : t.start;
+        const bool first = depth > 1 && (!top().hasDestination || top().readAtRawStart != readSoFar());
+        m_wordStart = starred ? m_starStart : t.start;
+        if (first) {
+            top().rawStart = m_wordStart;
+            top().readAtRawStart = readSoFar();
+        }
         if (destination(word, t, starred)) {
             if (m_states.size() == depth)
                 top().hasDestination = true;
             return;
         }
         top().rawStart = previousStart;
+        top().readAtRawStart = previousRead;
     }
     State &s = top();
     switch (s.dest) {
@@ -702,7 +745,7 @@ void Reader::controlWord(const Token &t, bool starred)
         return;
     case Word::u:
         if (isHiddenText())
-            m_hiddenRaw += m_bytes.mid(t.start, t.end - t.start);
+            keepHidden(t);
         else
             unicode(t.param);
         m_skip = s.uc;
@@ -941,7 +984,7 @@ void Reader::textBytes(QByteArrayView bytes, const Token &t)
     }
     if (isHiddenText()) {
         // Hidden text is not shown; it stays in the letter as raw RTF.
-        m_hiddenRaw += m_bytes.mid(t.start, t.end - t.start);
+        keepHidden(t);
         return;
     }
     int codePage = m_codePage;
@@ -1048,7 +1091,9 @@ void Reader::text(QStringView s)
         m_instructionText += s;
         break;
     case Dest::ListLabel:
-        m_label += s;
+        // A label inside a shape or object kept raw comes back with it: not shown twice.
+        if (!st.suppress)
+            m_label += s;
         break;
     default:
         break;
@@ -1058,7 +1103,6 @@ void Reader::text(QStringView s)
 void Reader::mainText(QStringView s)
 {
     startBody();
-    flushHidden();
     // Characters that would break the document's structure, or are not text, are left out.
     QString clean;
     clean.reserve(s.size());
@@ -1070,6 +1114,7 @@ void Reader::mainText(QStringView s)
     }
     if (clean.isEmpty())
         return;
+    flushHidden();
     ++m_visible;
     const CharProps &props = top().chr;
     if (props.field > 0)
@@ -1281,6 +1326,7 @@ void Reader::endCell()
 {
     if (top().dest != Dest::Main)
         return;
+    ++m_visible;
     m_cellParagraphs.push_back(takeParagraph());
     m_rowCells.push_back(std::move(m_cellParagraphs));
     m_cellParagraphs.clear();
@@ -1290,12 +1336,14 @@ void Reader::endRow()
 {
     if (top().dest != Dest::Main)
         return;
+    // A row that closes nothing changes nothing, hidden text waiting included.
+    if (m_run.isEmpty() && m_pieces.empty() && m_cellParagraphs.empty() && m_rowCells.empty())
+        return;
     flushHidden();
     flushRun();
     if (!m_pieces.empty() || !m_cellParagraphs.empty())
         endCell();
-    if (m_rowCells.empty())
-        return;
+    ++m_visible;
     m_rows.push_back(ReadRow{m_rowDefinition, std::move(m_rowCells)});
     m_rowCells.clear();
 }

@@ -60,6 +60,20 @@ std::vector<DamagedCase> damagedCases()
         {"robustness: empty field result holding a bookmark and a break",
          head + "a{\\field{\\*\\fldinst X}{\\fldrslt {\\*\\bkmkstart b}}}b{\\field{\\*\\fldinst Y}{\\fldrslt \\par}}c", u"ab\nc"_s},
         {"robustness: destinations in the wrong place", head + "{\\fonttbl{\\colortbl;\\red1;}}{\\listlevel x}t", u"xt"_s},
+        // Found by fuzzing: each once came back changed after writing and reading again.
+        {"robustness: DEL in a font of another code page",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0 a\\u127?b}", u"a\u007Fb"_s},
+        {"robustness: field text, then an unknown destination in its group",
+         head + "a{\\field r\\'e9sultat\\*\\inconnu x}b", u"arésultatb"_s},
+        {"robustness: text, then a picture in a picture holder's group",
+         head + "a{\\shppict\\'85\\pict\\wmetafile8 00}b", u"a…\uFFFCb"_s},
+        {"robustness: list label inside a shape", head + "a{\\shp{\\*\\shpinst{\\pntext 1.\\tab}texte}}b",
+         u"a\uFFFCb"_s},
+        {"robustness: file cut inside a field instruction", head + "a{\\field{r\\'e9sultat}{\\*\\fldinst {PAGE",
+         u"arésultat"_s},
+        {"robustness: field result that ends a table cell",
+         head + "\\trowd\\cellx1000\\cellx2000\\pard\\intbl a{\\field{\\*\\fldinst X}{\\fldrslt \\cell}}b\\cell\\row",
+         u"\na\nb\n"_s},
     };
 }
 
