@@ -4,6 +4,7 @@
 #include "platform/rtf_format.h"
 #include "platform/rtf_lists.h"
 #include "platform/rtf_picture.h"
+#include "platform/windows1252.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -59,7 +60,7 @@ QByteArray encodeText(QStringView text, bool unicodeOnly = false)
             out += char(c);
             continue;
         }
-        const int byte = unicodeOnly ? -1 : unicodeToWindows1252(c);
+        const int byte = unicodeOnly ? -1 : windows1252ByteFor(c);
         if (byte >= 0) {
             static const char hex[] = "0123456789abcdef";
             out += "\\'";
