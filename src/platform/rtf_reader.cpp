@@ -93,6 +93,7 @@ struct State
     // stood before the word in the group was read already and must not come back from the copy.
     qsizetype rawStart = 0;
     quint64 readAtRawStart = 0;  // what had been read (readSoFar) when rawStart was set
+    quint8 rawUc = 1;            // the \uc in force at rawStart
     bool hasDestination = false;
 };
 
@@ -110,6 +111,7 @@ struct Field
     // Where the field starts (its word) and what had been read then: a field that shows
     // nothing is kept whole, in place of what was kept of it piece by piece.
     qsizetype wordStart = 0;
+    quint8 uc = 1;
     quint64 visibleAtStart = 0;
     qsizetype pendingRawAtStart = 0;
     qsizetype hiddenAtStart = 0;
@@ -175,9 +177,15 @@ private:
     bool bodyText() const { return m_states.back().dest == Dest::Main && !m_states.back().suppress; }
     bool isHiddenText() const { return bodyText() && m_states.back().chr.hidden; }
     // The raw RTF of a group that ends at end (exclusive).
-    QByteArray rawOf(const State &s, qsizetype end) const
+    QByteArray rawOf(const State &s, qsizetype end) const { return rawGroup(s.rawStart, end, s.rawUc); }
+    // A group made of the bytes from start to end. It is written back where \uc1 is in force,
+    // so it carries its own \uc: characters after a \uN are then skipped as they were here.
+    QByteArray rawGroup(qsizetype start, qsizetype end, quint8 uc) const
     {
-        return '{' + m_bytes.mid(s.rawStart, end - s.rawStart);
+        QByteArray raw = '{' + m_bytes.mid(start, end - start);
+        if (uc != 1)
+            raw.insert(1, "\\uc" + QByteArray::number(uc) + ' ');
+        return raw;
     }
     void addPendingRaw(const QByteArray &raw)
     {
@@ -228,6 +236,7 @@ private:
     CharProps m_runProps;
     QByteArray m_pendingRaw;
     QByteArray m_hiddenRaw;
+    bool m_hiddenUcSet = false;  // m_hiddenRaw sets a \uc of its own
     QString m_label;
     bool m_nextPageBreak = false;
     bool m_nextSection = false;
@@ -344,6 +353,7 @@ void Reader::openGroup(const Token &t)
     State next = m_states.back();
     next.closing = Closing::None;
     next.rawStart = t.start;
+    next.rawUc = next.uc;
     next.hasDestination = false;
     m_states.push_back(next);
 }
@@ -444,7 +454,7 @@ void Reader::finishClosing(State &closed, const Token *t)
             flushRun();
             m_pendingRaw.truncate(field.pendingRawAtStart);
             m_hiddenRaw.truncate(field.hiddenAtStart);
-            addPendingRaw('{' + m_bytes.mid(field.wordStart, end - field.wordStart));
+            addPendingRaw(rawGroup(field.wordStart, end, field.uc));
         }
         break;
     }
@@ -492,10 +502,7 @@ void Reader::skipGroup(Keep keep)
         // The copy starts at the word that is skipped, not at the group's brace: what the
         // group held before it (a field's result, text) was read already and must not come
         // back with the copy.
-        const qsizetype end = m_lexer.position();
-        QByteArray raw = '{' + m_bytes.mid(m_wordStart, end - m_wordStart);
-        if (state.uc != 1)
-            raw.insert(1, "\\uc" + QByteArray::number(state.uc) + ' ');
+        const QByteArray raw = rawGroup(m_wordStart, m_lexer.position(), state.uc);
         if (keep == Keep::InBody)
             addPendingRaw(raw);
         else
@@ -603,7 +610,7 @@ bool Reader::destination(Word word, const Token &t, bool starred)
         if (!inBody || s.hasDestination)
             return false;
         startBody();
-        m_fields.push_back(Field{{}, {}, 0, m_wordStart, m_visible, m_pendingRaw.size(), m_hiddenRaw.size()});
+        m_fields.push_back(Field{{}, {}, 0, m_wordStart, s.uc, m_visible, m_pendingRaw.size(), m_hiddenRaw.size()});
         s.chr.field = int(m_fields.size());
         s.closing = Closing::Field;
         return true;
@@ -668,22 +675,23 @@ void Reader::controlWord(const Token &t, bool starred)
         // taken as one here; later words inside the group (a shape's parts) do not move it,
         // unless the group has shown or kept something since: a copy from the first word
         // would bring that back a second time.
-        const qsizetype previousStart = top().rawStart;
-        const quint64 previousRead = top().readAtRawStart;
+        const State previous = top();
         const size_t depth = m_states.size();
         const bool first = depth > 1 && (!top().hasDestination || top().readAtRawStart != readSoFar());
         m_wordStart = starred ? m_starStart : t.start;
         if (first) {
             top().rawStart = m_wordStart;
             top().readAtRawStart = readSoFar();
+            top().rawUc = top().uc;
         }
         if (destination(word, t, starred)) {
             if (m_states.size() == depth)
                 top().hasDestination = true;
             return;
         }
-        top().rawStart = previousStart;
-        top().readAtRawStart = previousRead;
+        top().rawStart = previous.rawStart;
+        top().readAtRawStart = previous.readAtRawStart;
+        top().rawUc = previous.rawUc;
     }
     State &s = top();
     switch (s.dest) {
@@ -744,9 +752,14 @@ void Reader::controlWord(const Token &t, bool starred)
         s.uc = quint8(std::clamp(t.param, 0, 255));
         return;
     case Word::u:
-        if (isHiddenText())
+        if (isHiddenText()) {
+            // Hidden text is written back where \uc1 is in force: its \uN keeps its own count.
+            if (s.uc != 1 || m_hiddenUcSet) {
+                m_hiddenRaw += "\\uc" + QByteArray::number(s.uc) + ' ';
+                m_hiddenUcSet = true;
+            }
             keepHidden(t);
-        else
+        } else
             unicode(t.param);
         m_skip = s.uc;
         return;
@@ -1152,6 +1165,7 @@ void Reader::flushHidden()
     flushRun();
     addPendingRaw("{\\v " + m_hiddenRaw + "}");
     m_hiddenRaw.clear();
+    m_hiddenUcSet = false;
 }
 
 void Reader::addImage(QTextImageFormat format)

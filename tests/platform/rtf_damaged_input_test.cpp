@@ -74,6 +74,10 @@ std::vector<DamagedCase> damagedCases()
         {"robustness: field result that ends a table cell",
          head + "\\trowd\\cellx1000\\cellx2000\\pard\\intbl a{\\field{\\*\\fldinst X}{\\fldrslt \\cell}}b\\cell\\row",
          u"\na\nb\n"_s},
+        {"robustness: hidden \\uN whose fallback count skips a cell end",
+         head + "a{\\v\\uc2\\u36\\'24\\cell}b", u"ab"_s},
+        {"robustness: field showing nothing, its fallback count set outside it",
+         head + "a\\uc2{\\field{\\*\\fldinst X}{\\fldrslt \\u0\\par\\par}}b", u"ab"_s},
     };
 }
 
