@@ -26,6 +26,21 @@ namespace {
 // stream can claim stays bounded whatever its nesting.
 constexpr size_t kMaxStates = 100000;
 
+// The text a document shows for s: characters that would break the document's structure, or
+// are not text, are left out (the document has its own meaning for some of them).
+QString shownText(QStringView s)
+{
+    QString shown;
+    shown.reserve(s.size());
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t') || u == 0xFFFC || u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFF)
+            continue;
+        shown += (u == 0x2029 ? QChar(QChar::LineSeparator) : c);
+    }
+    return shown;
+}
+
 enum class Dest : quint8 {
     Main, Skip, FontTable, ColorTable, ListTable, List, ListLevel, LevelText, ListOverrideTable,
     ListOverride, Picture, FieldInstruction, ListLabel, OldNumbering,
@@ -1116,15 +1131,7 @@ void Reader::text(QStringView s)
 void Reader::mainText(QStringView s)
 {
     startBody();
-    // Characters that would break the document's structure, or are not text, are left out.
-    QString clean;
-    clean.reserve(s.size());
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\t') || u == 0xFFFC || u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFF)
-            continue;
-        clean += (u == 0x2029 ? QChar(QChar::LineSeparator) : c);
-    }
+    QString clean = shownText(s);
     if (clean.isEmpty())
         return;
     flushHidden();
@@ -1296,11 +1303,7 @@ Paragraph Reader::takeParagraph()
     if (p.listKey == 0) {
         b.setLeftMargin(props.leftIndent / kTwipsPerPixel);
         b.setTextIndent(props.firstIndent / kTwipsPerPixel);
-        QString label;
-        for (QChar c : std::as_const(m_label)) {
-            if (c.unicode() >= 0x20 || c == u'\t')
-                label += c;
-        }
+        const QString label = shownText(m_label);
         if (!label.isEmpty())
             m_pieces.insert(m_pieces.begin(), Piece{label, markFormat(), false});
     }

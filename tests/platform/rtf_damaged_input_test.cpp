@@ -78,6 +78,8 @@ std::vector<DamagedCase> damagedCases()
          head + "a{\\v\\uc2\\u36\\'24\\cell}b", u"ab"_s},
         {"robustness: field showing nothing, its fallback count set outside it",
          head + "a\\uc2{\\field{\\*\\fldinst X}{\\fldrslt \\u0\\par\\par}}b", u"ab"_s},
+        {"robustness: list label holding characters that are not text",
+         head + "{\\pntext \\u-1?\\u-4?\\u8233?1.\\tab}texte", u"\n1.\ttexte"_s},
     };
 }
 
