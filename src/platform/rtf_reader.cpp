@@ -127,6 +127,7 @@ struct Field
     // nothing is kept whole, in place of what was kept of it piece by piece.
     qsizetype wordStart = 0;
     quint8 uc = 1;
+    bool hidden = false;
     quint64 visibleAtStart = 0;
     qsizetype pendingRawAtStart = 0;
     qsizetype hiddenAtStart = 0;
@@ -193,14 +194,17 @@ private:
     bool isHiddenText() const { return bodyText() && m_states.back().chr.hidden; }
     // The raw RTF of a group that ends at end (exclusive).
     QByteArray rawOf(const State &s, qsizetype end) const { return rawGroup(s.rawStart, end, s.rawUc); }
-    // A group made of the bytes from start to end. It is written back where \uc1 is in force,
-    // so it carries its own \uc: characters after a \uN are then skipped as they were here.
-    QByteArray rawGroup(qsizetype start, qsizetype end, quint8 uc) const
+    // A group made of the bytes from start to end. It is written back where \uc1 is in force
+    // and text is shown, so it carries its own \uc (characters after a \uN are then skipped
+    // as they were here) and, if it was read as hidden text, \v.
+    QByteArray rawGroup(qsizetype start, qsizetype end, quint8 uc, bool hidden = false) const
     {
-        QByteArray raw = '{' + m_bytes.mid(start, end - start);
+        QByteArray prefix;
         if (uc != 1)
-            raw.insert(1, "\\uc" + QByteArray::number(uc) + ' ');
-        return raw;
+            prefix += "\\uc" + QByteArray::number(uc) + ' ';
+        if (hidden)
+            prefix += "\\v ";
+        return '{' + prefix + m_bytes.mid(start, end - start);
     }
     void addPendingRaw(const QByteArray &raw)
     {
@@ -469,7 +473,7 @@ void Reader::finishClosing(State &closed, const Token *t)
             flushRun();
             m_pendingRaw.truncate(field.pendingRawAtStart);
             m_hiddenRaw.truncate(field.hiddenAtStart);
-            addPendingRaw(rawGroup(field.wordStart, end, field.uc));
+            addPendingRaw(rawGroup(field.wordStart, end, field.uc, field.hidden));
         }
         break;
     }
@@ -625,7 +629,8 @@ bool Reader::destination(Word word, const Token &t, bool starred)
         if (!inBody || s.hasDestination)
             return false;
         startBody();
-        m_fields.push_back(Field{{}, {}, 0, m_wordStart, s.uc, m_visible, m_pendingRaw.size(), m_hiddenRaw.size()});
+        m_fields.push_back(Field{{}, {}, 0, m_wordStart, s.uc, s.chr.hidden, m_visible, m_pendingRaw.size(),
+                                 m_hiddenRaw.size()});
         s.chr.field = int(m_fields.size());
         s.closing = Closing::Field;
         return true;
@@ -880,19 +885,21 @@ void Reader::paragraphWord(Word word, const Token &t)
 
 void Reader::tableWord(Word word, const Token &t)
 {
+    // Tables are the body's: a table inside a kept shape or a field instruction comes back
+    // with them and must not change the rows around them.
+    if (!bodyText())
+        return;
     ParaProps &p = top().para;
     switch (word) {
     case Word::intbl: p.inTable = !t.hasParam || t.param != 0; break;
     case Word::itap: p.inTable = t.param > 0; break;
-    case Word::cell: if (!top().suppress) endCell(); break;
+    case Word::cell: endCell(); break;
     case Word::nestcell: case Word::nestrow:
         // Nested tables are flattened: their cells become paragraphs of the outer cell.
-        if (!top().suppress) {
-            p.inTable = true;
-            endParagraph();
-        }
+        p.inTable = true;
+        endParagraph();
         break;
-    case Word::row: if (!top().suppress) endRow(); break;
+    case Word::row: endRow(); break;
     case Word::trowd:
         m_rowDefinition = RowDefinition{};
         m_cellDefinition = CellDefinition{};

@@ -80,6 +80,12 @@ std::vector<DamagedCase> damagedCases()
          head + "a\\uc2{\\field{\\*\\fldinst X}{\\fldrslt \\u0\\par\\par}}b", u"ab"_s},
         {"robustness: list label holding characters that are not text",
          head + "{\\pntext \\u-1?\\u-4?\\u8233?1.\\tab}texte", u"\n1.\ttexte"_s},
+        {"robustness: field holding only hidden text, hidden from outside its group",
+         head + "a{\\v\\field\\'8a}b", u"ab"_s},
+        {"robustness: row definition inside a shape in a cell",
+         head + "\\trowd\\cellx4100\\pard\\intbl a\\cell\\row\\trowd\\cellx2000\\cellx4000\\pard\\intbl "
+                "{\\shp{\\*\\shpinst \\trowd\\cellx500}}\\cell b\\cell\\row",
+         u"\na\n\uFFFC\nb\n\n"_s},
     };
 }
 
