@@ -229,7 +229,8 @@ private:
     bool m_star = false;
     qsizetype m_starStart = 0;
     qsizetype m_wordStart = 0;  // the destination word being read (or the \* before it)
-    quint64 m_visible = 0;  // counts what the document shows: text, pictures, ends of paragraphs, cells and rows
+    // Counts what the document shows: text, pictures, ends of paragraphs, cells and rows.
+    quint64 m_visible = 0;
     quint64 m_keptRaw = 0;  // counts the pieces of hidden text and raw RTF kept
     bool m_bodyStarted = false;
     int m_skip = 0;  // fallback characters still to skip after \uN
