@@ -74,8 +74,8 @@ struct CharPropsHash
     size_t operator()(const CharProps &p) const noexcept
     {
         size_t h = size_t(p.font) * 31 + size_t(p.halfPoints);
-        h = h * 131 + size_t(p.foreground + 1);
-        h = h * 131 + size_t(p.background + 1);
+        h = h * 131 + size_t(p.foreground) + 1;  // unsigned: any \cf number is safe
+        h = h * 131 + size_t(p.background) + 1;
         h = h * 131 + size_t(p.field);
         h = h * 31 + (p.underline | p.vertical << 2 | p.caps << 4 | p.bold << 6 | p.italic << 7
                       | p.strike << 8 | p.hidden << 9);

@@ -38,6 +38,8 @@ std::vector<DamagedCase> damagedCases()
         {"robustness: absurd parameters",
          head + "\\fs99999999999999\\f-99999999999\\cf77777777\\li-2147483648\\uc99999 a\\u99999999999?b",
          u"a\uFFFD"_s},
+        {"robustness: colour numbers at the limit of int", head + "\\cf2147483647\\cb2147483647 a\\cf-2147483648 b",
+         u"ab"_s},
         {"robustness: invalid hex escape", head + "a\\'zzb", u"azzb"_s},
         {"robustness: NUL bytes in text", head + QByteArray("a\0b", 3), u"ab"_s},
         {"robustness: cell and row without a table", head + "a\\cell b\\row c\\nestcell d", u"\na\nb\nc\n\nd"_s},
