@@ -5,7 +5,7 @@
 #include "platform/command_dispatcher.h"
 #include "platform/key_value_grid.h"
 #include "support/scripted_dialogs.h"
-#include "utility/list_collation.h"
+#include "utility/grid_sort.h"
 #include "workbench/question_list.h"
 
 #include <QApplication>
@@ -93,7 +93,7 @@ BENCHMARK(BM_CompleteDictionaryJoiningAfresh)->Arg(1'000)->Arg(2'000)->Arg(4'000
 void BM_SortQuestions(benchmark::State &state)
 {
     const QStringList questions = questionList(int(state.range(0)));
-    const QCollator collator = orvanto::listCollator();
+    const QCollator collator = orvanto::dictionaryCollator();
     for (auto _ : state)
         benchmark::DoNotOptimize(orvanto::questionSortOrder(questions, collator));
     state.SetComplexityN(state.range(0));
