@@ -1,6 +1,8 @@
 // What users wait for in the question list: "Ajouter toute les clés" on a large list against a
 // large external dictionary on screen, set against joining the dictionary's text afresh for
 // every question; "Trier" on a large list; filling the list from a large ".DICU" file.
+#include "bench_main.h"
+
 #include "platform/check_list_box.h"
 #include "platform/command_dispatcher.h"
 #include "platform/key_value_grid.h"
@@ -114,13 +116,5 @@ BENCHMARK(BM_FillListFromFileLines)->Arg(10'000)->Arg(50'000)->Arg(100'000)->Uni
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvanto::bench::runBenchmarks(argc, argv);
 }
