@@ -4,6 +4,7 @@
 #include "platform/file_io.h"
 #include "platform/plain_text_file.h"
 #include "platform/rtf.h"
+#include "platform/text_search.h"
 #include "platform/windows1252.h"
 
 #include <QKeyEvent>
@@ -273,12 +274,16 @@ int RichTextEditor::findText(const QString &search, int start, int length) const
 {
     if (search.isEmpty() || length <= 0)
         return -1;
-    const QString haystack = documentText();
-    const qsizetype from = qMax(0, start);
-    const qsizetype found = haystack.indexOf(search, from, Qt::CaseInsensitive);
+    const qsizetype found = indexOfIgnoringCase(documentText(), search, qMax(0, start));
     if (found < 0 || found + search.size() > qsizetype(start) + length)
         return -1;
     return int(found);
+}
+
+void RichTextEditor::takeFocus()
+{
+    setFocus();
+    m_dispatcher.rethrowPending();
 }
 
 void RichTextEditor::keyPressEvent(QKeyEvent *event)
