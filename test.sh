@@ -17,8 +17,13 @@ run_suite() {
   cmake -S . -B "$dir" -G Ninja -DORVANTO_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   echo "=== $name tests ==="
+  local cases=0
+  for program in "$dir"/tests/*_tests; do
+    [ -x "$program" ] || continue
+    cases=$((cases + $(QT_QPA_PLATFORM=offscreen "$program" --gtest_list_tests | grep -c '^  ')))
+  done
   if ctest --test-dir "$dir" --output-on-failure -j "$jobs" | tee "$dir/ctest.log"; then
-    summary+=("$name: $(grep -E 'tests passed' "$dir/ctest.log" | tail -1)")
+    summary+=("$name: $(grep -E 'tests passed' "$dir/ctest.log" | tail -1) ($cases test cases)")
   else
     summary+=("$name: FAILED ($(grep -E 'tests passed|tests failed' "$dir/ctest.log" | tail -1))")
     return 1

@@ -41,6 +41,12 @@ void mergeSortIndexes(std::vector<qsizetype> &order,
 
 } // namespace
 
+DuplicateKeyError::DuplicateKeyError(const QString &key)
+    : PlatformError(u"Une clé nommée \""_s + key + u"\" existe déjà"_s)
+    , m_key(key)
+{
+}
+
 QStringView KeyValueStrings::keyOf(QStringView line)
 {
     const qsizetype separator = line.indexOf(u'=');
@@ -49,7 +55,7 @@ QStringView KeyValueStrings::keyOf(QStringView line)
 
 void KeyValueStrings::throwDuplicate(QStringView key)
 {
-    throw PlatformError(u"Une clé nommée \""_s + key.toString() + u"\" existe déjà"_s);
+    throw DuplicateKeyError(key.toString());
 }
 
 void KeyValueStrings::checkIndex(qsizetype i) const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/platform_error.h"
+#include "platform/text_encoding.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -9,6 +12,20 @@
 #include <functional>
 
 namespace orvanto {
+
+// The refusal of a line whose key repeats another line's key. Callers that must tell it from
+// other failures (a load that stopped part-way) catch it by type; its message is the grid's.
+class DuplicateKeyError : public PlatformError
+{
+public:
+    explicit DuplicateKeyError(const QString &key);
+
+    // The key as the refused line spells it.
+    const QString &key() const noexcept { return m_key; }
+
+private:
+    QString m_key;
+};
 
 // Told of every change of a KeyValueStrings, in pairs: the "about to" call comes while the
 // list still holds its old lines, the matching "done" call once it holds the new ones. Lines
@@ -124,6 +141,17 @@ public:
     void addObserver(KeyValueStringsObserver *observer);
     void removeObserver(KeyValueStringsObserver *observer);
 
+    // The encoding of the last file read into the list, which its next write uses; a list
+    // never read from a file writes the default code page. Changing the lines keeps it.
+    TextEncoding encoding() const { return m_encoding; }
+    void setEncoding(TextEncoding encoding) { m_encoding = encoding; }
+
+    // The file whose load stopped at a repeated key, leaving the list with only its first
+    // lines; empty when the last load was whole. A save that would replace that file keeps a
+    // copy of it first (see dictionary_file.h).
+    const QString &incompleteSource() const { return m_incompleteSource; }
+    void setIncompleteSource(const QString &path) { m_incompleteSource = path; }
+
 private:
     static QStringView keyOf(QStringView line);
     static QString folded(QStringView key) { return key.toString().toCaseFolded(); }
@@ -161,6 +189,8 @@ private:
     bool m_inBeforeChange = false;
     int m_updateDepth = 0;
     bool m_resetAnnounced = false;
+    TextEncoding m_encoding = TextEncoding::Ansi;
+    QString m_incompleteSource;
 };
 
 } // namespace orvanto

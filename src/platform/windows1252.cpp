@@ -44,14 +44,17 @@ int windows1252ByteFor(char16_t character)
 Windows1252Text encodeWindows1252(QStringView text)
 {
     Windows1252Text result;
-    result.bytes.reserve(text.size());
-    QSet<char32_t> reported;
+    // One byte per character at most (a surrogate pair gives one "?"), written in place: a
+    // dictionary of some megabytes is saved at every close.
     const qsizetype size = text.size();
+    result.bytes.resize(size);
+    char *out = result.bytes.data();
+    QSet<char32_t> reported;
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t unit = text[i].unicode();
         const int byte = windows1252ByteFor(unit);
         if (byte >= 0) {
-            result.bytes.append(char(byte));
+            *out++ = char(byte);
             continue;
         }
         // A surrogate pair is one character: one "?" and one entry in the report.
@@ -61,13 +64,14 @@ Windows1252Text encodeWindows1252(QStringView text)
             codePoint = QChar::surrogateToUcs4(unit, text[i + 1].unicode());
             length = 2;
         }
-        result.bytes.append('?');
+        *out++ = '?';
         if (!reported.contains(codePoint)) {
             reported.insert(codePoint);
             result.unmappable.append(text.mid(i, length).toString());
         }
         i += length - 1;
     }
+    result.bytes.truncate(out - result.bytes.constData());
     return result;
 }
 

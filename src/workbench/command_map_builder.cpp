@@ -8,8 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QEvent>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QStyle>
 #include <QToolBar>
 
@@ -47,6 +47,40 @@ QIcon actionIcon(const QString &action)
         return style->standardIcon(QStyle::SP_DialogOpenButton);
     return {};
 }
+
+// Catches the key of a main-menu item before the item is triggered, to run the click handler
+// of the menu above it first. One shortcut per key: a second one for the same key would make
+// Qt call the key ambiguous and run neither.
+class MainMenuKey : public QObject
+{
+public:
+    MainMenuKey(TForm1 *window, CommandMap::Command onOpen, CommandMap::Command command, QObject *parent)
+        : QObject(parent)
+        , m_window(window)
+        , m_onOpen(onOpen)
+        , m_command(command)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        m_window->dispatcher().run([this] {
+            if (m_onOpen.handler)
+                m_window->executeCommand(QString::fromLatin1(m_onOpen.name), m_onOpen.handler);
+            if (m_command.handler)
+                m_window->executeCommand(QString::fromLatin1(m_command.name), m_command.handler);
+        });
+        return true;
+    }
+
+private:
+    TForm1 *m_window;
+    CommandMap::Command m_onOpen;
+    CommandMap::Command m_command;
+};
 
 class Builder
 {
@@ -163,23 +197,11 @@ private:
             owner->addAction(item);
             return;
         }
-        // A main-menu key clicks the menus above its item first, as opening them would.
-        item->setShortcutContext(Qt::WidgetShortcut);
-        auto *shortcut = new QShortcut(key, &m_window);
-        shortcut->setObjectName(item->objectName() + u"_shortcut"_s);
-        shortcut->setContext(Qt::WindowShortcut);
-        const CommandMap::Command onOpen = menu.onClick;
-        TForm1 *window = &m_window;
-        QObject::connect(shortcut, &QShortcut::activated, window, [window, onOpen, command] {
-            window->dispatcher().run([&] {
-                if (onOpen.handler)
-                    window->executeCommand(QString::fromLatin1(onOpen.name), onOpen.handler);
-                if (command.handler)
-                    window->executeCommand(QString::fromLatin1(command.name), command.handler);
-            });
-        });
+        // A main-menu key clicks the menus above its item first, as opening them would; the
+        // item itself, chosen in its open menu, runs only its own command.
+        item->setShortcutContext(Qt::WindowShortcut);
+        item->installEventFilter(new MainMenuKey(&m_window, menu.onClick, command, item));
     }
-
     void buildMainMenu()
     {
         QMenuBar *bar = m_window.menuBar();

@@ -2,68 +2,216 @@
 
 #include "workbench/tform1.h"
 
-#include "workbench/not_built.h"
+#include "platform/dictionary_file.h"
+#include "platform/file_dialog_object.h"
+#include "platform/file_io.h"
+#include "platform/file_list_box.h"
+#include "platform/key_value_grid.h"
+#include "platform/page_control.h"
+#include "platform/path_rules.h"
+#include "platform/platform_error.h"
+#include "utility/kx32_ini.h"
+#include "workbench/file_label.h"
+#include "workbench/fusion_dictionary.h"
+
+#include <QDir>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace orvanto {
 
+namespace {
+
+const QString kSection = u"DICO"_s;
+const QString kDictionaryExtension = u".DICO"_s;
+const QString kVelmoraFile = u"~VELMORA.DICO"_s;
+
+// A working copy lies in the program folder under its page label. A label that holds a folder
+// separator would put the file somewhere else (or nowhere): such a name is refused, as a name
+// holding characters that file names do not allow.
+QString workingCopyPath(const QString &programFolder, const QString &name)
+{
+    const PathRules rules = PathRules::host();
+    for (const QChar c : name) {
+        if (rules.isSeparator(c) || c == u'/' || c == u'\\') {
+            throw PlatformError(u"Impossible d'écrire le fichier \"%1\" : le nom contient un séparateur de dossier"_s
+                                    .arg(QDir::toNativeSeparators(programFolder + name)));
+        }
+    }
+    // Found, and replaced, under the letter case it already has.
+    return resolveCaseInsensitively(programFolder + name);
+}
+
+QString fusionFileName(const TForm1 &form)
+{
+    return form.TabSheet_DIC_EXT->caption() + u'_' + form.TabSheet_DIC_INT->caption() + u".OVX"_s;
+}
+
+// The file a dictionary is loaded from, when there is one: the stored path, or the working copy
+// of that name in the program folder. Nothing when no file exists there.
+std::optional<QString> existingDictionaryFile(const QString &path)
+{
+    const QString resolved = resolveCaseInsensitively(path);
+    if (!fileExists(resolved))
+        return std::nullopt;
+    return resolved;
+}
+
+struct WorkingCopy
+{
+    KeyValueGrid *grid;
+    TabSheet *page;
+    QString defaultLabel;
+    QString settingsKey;
+};
+
+void saveWorkingCopy(TForm1 &form, const WorkingCopy &copy)
+{
+    form.executeCommand(u"DICO_COMPRESSExecute"_s, &TForm1::DICO_COMPRESSExecute);
+    if (copy.page->caption().isEmpty())
+        copy.page->setCaption(copy.defaultLabel);
+    const QString path = workingCopyPath(form.programFolder(), copy.page->caption() + kDictionaryExtension);
+    saveDictionaryFile(copy.grid->strings(), path);
+    INI_WriteString(kSection, copy.settingsKey, path, form.settingsFile());
+    form.JvFileListBox1->refresh();
+}
+
+// Loads the dictionary whose path the settings record (by default the working copy of that
+// name); the path loaded, or nothing when no file was there.
+std::optional<QString> loadRecorded(TForm1 &form, KeyValueGrid *grid, const QString &settingsKey,
+                                    const QString &defaultName)
+{
+    const QString path = INI_ReadString(kSection, settingsKey, form.programFolder() + defaultName, form.settingsFile());
+    const std::optional<QString> file = existingDictionaryFile(path);
+    if (file)
+        loadDictionaryFile(grid->strings(), *file);
+    return file;
+}
+
+struct SaveAsDialog
+{
+    QString title;
+    QString fileName;
+    QString filter;
+    QString defaultExt;
+};
+
+// Sets the shared save dialog as a "Sauver sous..." command needs it and shows it. The dialog
+// asks before it replaces a file and wants an existing folder; its other options stay as the
+// last user left them.
+bool askSavePath(TForm1 &form, const SaveAsDialog &dialog)
+{
+    FileDialogObject &save = *form.SaveDialog1;
+    save.title = dialog.title;
+    save.fileName = dialog.fileName;
+    save.initialDir = form.programFolder();
+    save.filter = dialog.filter;
+    save.filterIndex = 1;
+    save.defaultExt = dialog.defaultExt;
+    save.options |= FileDialogObject::OverwritePrompt | FileDialogObject::PathMustExist;
+    return save.execute();
+}
+
+} // namespace
+
 void TForm1::DICO_EXT_SAVEExecute()
 {
-    notBuilt("DICO_EXT_SAVEExecute");
-}
-
-void TForm1::DICO_EXT_SAVEASExecute()
-{
-    notBuilt("DICO_EXT_SAVEASExecute");
-}
-
-void TForm1::DICO_EXT_LOADExecute()
-{
-    notBuilt("DICO_EXT_LOADExecute");
+    saveWorkingCopy(*this, {ValueListEditor_EXT, TabSheet_DIC_EXT, u"~EXTERNE"_s, u"EXTERNE"_s});
 }
 
 void TForm1::DICO_INT_SAVEExecute()
 {
-    notBuilt("DICO_INT_SAVEExecute");
+    saveWorkingCopy(*this, {ValueListEditor_INT, TabSheet_DIC_INT, u"~INTERNE"_s, u"INTERNE"_s});
+}
+
+void TForm1::DICO_EXT_SAVEASExecute()
+{
+    const SaveAsDialog dialog{u"Sauvegarder le dictionnaire EXTERNE"_s, TabSheet_DIC_EXT->caption(),
+                              u"DICO|*.DICO|Tous|*.*"_s, u"DICO"_s};
+    if (askSavePath(*this, dialog)) {
+        const QString path = SaveDialog1->fileName;
+        saveDictionaryFile(ValueListEditor_EXT->strings(), path);
+        const QString label = GetFileLabel(path);
+        TabSheet_DIC_EXT->setCaption(label);
+        TabSheet_TRA_EXT->setCaption(label);
+        INI_WriteString(kSection, u"EXTERNE"_s, path, settingsFile());
+    }
+    JvFileListBox1->refresh();
 }
 
 void TForm1::DICO_INT_SAVEASExecute()
 {
-    notBuilt("DICO_INT_SAVEASExecute");
-}
-
-void TForm1::DICO_INT_LOADExecute()
-{
-    notBuilt("DICO_INT_LOADExecute");
-}
-
-void TForm1::DICO_FUSION_SAVEExecute()
-{
-    notBuilt("DICO_FUSION_SAVEExecute");
+    const SaveAsDialog dialog{u"Sauvegarder le dictionnaire INTERNE "_s, TabSheet_DIC_INT->caption() + kDictionaryExtension,
+                              u"DICO|*.dico|TOUS|*.*"_s, u"DICO"_s};
+    if (askSavePath(*this, dialog)) {
+        const QString path = SaveDialog1->fileName;
+        saveDictionaryFile(ValueListEditor_INT->strings(), path);
+        TabSheet_DIC_INT->setCaption(GetFileLabel(path));
+        INI_WriteString(kSection, u"INTERNE"_s, path, settingsFile());
+    }
+    JvFileListBox1->refresh();
 }
 
 void TForm1::DICO_FUSION_SAVESAExecute()
 {
-    notBuilt("DICO_FUSION_SAVESAExecute");
+    const SaveAsDialog dialog{u"Sauvegarder le dictionnaire de FUSION"_s,
+                              TabSheet_DIC_EXT->caption() + u'_' + TabSheet_DIC_INT->caption(),
+                              u"OVX|*.OVX|Tous|*.*"_s, u"OVX"_s};
+    if (askSavePath(*this, dialog))
+        saveDictionaryFile(ValueListEditor_FUSION->strings(), SaveDialog1->fileName);
+    JvFileListBox1->refresh();
+}
+
+void TForm1::DICO_EXT_LOADExecute()
+{
+    const std::optional<QString> path = loadRecorded(*this, ValueListEditor_EXT, u"EXTERNE"_s, u"~EXTERNE.DICO"_s);
+    if (!path)
+        return;
+    const QString label = GetFileLabel(*path);
+    TabSheet_DIC_EXT->setCaption(label);
+    TabSheet_TRA_EXT->setCaption(label);
+}
+
+void TForm1::DICO_INT_LOADExecute()
+{
+    const std::optional<QString> path = loadRecorded(*this, ValueListEditor_INT, u"INTERNE"_s, u"~INTERNE.DICO"_s);
+    if (!path)
+        return;
+    const QString label = GetFileLabel(*path);
+    TabSheet_DIC_INT->setCaption(label);
+    TabSheet_TRA_INT->setCaption(label);
+}
+
+void TForm1::DICO_FUSION_SAVEExecute()
+{
+    saveDictionaryFile(ValueListEditor_FUSION->strings(), workingCopyPath(programFolder(), fusionFileName(*this)));
 }
 
 void TForm1::DICO_FUSION_LOADExecute()
 {
-    notBuilt("DICO_FUSION_LOADExecute");
+    if (const std::optional<QString> file = existingDictionaryFile(programFolder() + fusionFileName(*this)))
+        loadDictionaryFile(ValueListEditor_FUSION->strings(), *file);
 }
 
 void TForm1::DICO_FUSION_CREATEExecute()
 {
-    notBuilt("DICO_FUSION_CREATEExecute");
+    generateFusionDictionary(ValueListEditor_FUSION->strings(), ValueListEditor_EXT->strings(),
+                             ValueListEditor_INT->strings());
 }
 
 void TForm1::DICO_VEL_LOADExecute()
 {
-    notBuilt("DICO_VEL_LOADExecute");
+    loadRecorded(*this, ValueListEditor_VELMORA, u"VELMORA"_s, kVelmoraFile);
 }
 
 void TForm1::DICO_VEL_SAVEExecute()
 {
-    notBuilt("DICO_VEL_SAVEExecute");
+    const QString path = workingCopyPath(programFolder(), kVelmoraFile);
+    saveDictionaryFile(ValueListEditor_VELMORA->strings(), path);
+    INI_WriteString(kSection, u"VELMORA"_s, path, settingsFile());
+    JvFileListBox1->refresh();
 }
 
 } // namespace orvanto

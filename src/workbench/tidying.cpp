@@ -2,18 +2,28 @@
 
 #include "workbench/tform1.h"
 
-#include "workbench/not_built.h"
+#include "platform/dialogs.h"
+#include "workbench/dictionary_tidying.h"
+#include "workbench/messages.h"
+
+using namespace Qt::StringLiterals;
 
 namespace orvanto {
 
 void TForm1::DICO_COMPRESSExecute()
 {
-    notBuilt("DICO_COMPRESSExecute");
+    // The fusion keys are external values, which the cut leaves whole: only values are cut.
+    CompressDictionary(*ValueListEditor_EXT, true);
+    CompressDictionary(*ValueListEditor_INT, true);
+    CompressDictionary(*ValueListEditor_FUSION, true);
+    // Velmora's fixed questions keep their ":" parts.
+    CompressDictionary(*ValueListEditor_VELMORA, false);
 }
 
 void TForm1::DICO_COMPRESS_CONFIRMExecute()
 {
-    notBuilt("DICO_COMPRESS_CONFIRMExecute");
+    if (m_environment.dialogs->askOkCancel(MessageKind::Confirmation, tidyAllDictionariesConfirmationText()))
+        executeCommand(u"DICO_COMPRESSExecute"_s, &TForm1::DICO_COMPRESSExecute);
 }
 
 } // namespace orvanto

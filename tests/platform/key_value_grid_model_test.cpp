@@ -3,7 +3,7 @@
 #include "platform/platform_error.h"
 
 #include "labelled_cases.h"
-#include "qt_printers.h"
+#include "support/qt_printers.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

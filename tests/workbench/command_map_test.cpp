@@ -417,5 +417,19 @@ TEST_F(CommandMapTest, PopupShortcutsActOnlyInTheirComponent)
     }
 }
 
+TEST_F(CommandMapTest, MainMenuKeyStillWorksAfterAMenuWasClosedWithEscape)
+{
+    TForm1 &w = probedWindow();
+    QMenuBar *bar = w.menuBar();
+    QMenu *dico = menuNamed(u"DICO1"_s);
+    bar->setActiveAction(dico->menuAction());
+    QCoreApplication::processEvents();
+    QTest::keyClick(dico, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    reached.clear();
+    QTest::keySequence(&w, QKeySequence(u"Ctrl+S"_s));
+    EXPECT_EQ(reached, QStringList{u"DICO_EXT_SAVEASExecute"_s});
+}
+
 } // namespace
 } // namespace orvanto
