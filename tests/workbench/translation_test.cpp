@@ -1,45 +1,27 @@
 // The translations as the user runs them from the window: the universal translation, the two
 // actions that nothing offers, and the notices and notifications they give.
 
-#include "window_fixture.h"
+#include "translation_fixture.h"
 
+#include "platform/focus_exit_tracker.h"
 #include "platform/key_value_grid.h"
 #include "platform/page_control.h"
+#include "platform/platform_error.h"
 #include "platform/rich_text_editor.h"
 #include "platform/screen_cursor.h"
 #include "support/qt_printers.h"
+#include "utility/grid_sort.h"
 #include "workbench/messages.h"
 
-#include <QAction>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 
 namespace orvanto {
 namespace {
 
-class TranslationTest : public test::WindowFixture
-{
-protected:
-    void trigger(const QString &action)
-    {
-        QAction *item = window().findChild<QAction *>(action);
-        ASSERT_NE(item, nullptr) << action.toStdString();
-        item->trigger();
-    }
-
-    static void setLines(KeyValueGrid *grid, const QStringList &lines) { grid->strings().replaceAll(lines); }
-
-    // The notifications shown, as "title|text".
-    QStringList balloons() const
-    {
-        QStringList shown;
-        for (const auto &record : dialogs.records()) {
-            if (record.call == test::ScriptedDialogs::Call::Balloon)
-                shown.append(record.caption + u'|' + record.text);
-        }
-        return shown;
-    }
-};
+using TranslationTest = test::TranslationFixture;
 
 // ---- Empty source -------------------------------------------------------------------------------
 
@@ -206,6 +188,113 @@ TEST_F(TranslationTest, RichToRichTranslationGivesEachKeyTheFormatOfTheValueItRe
     EXPECT_EQ(inserted.charFormat().fontWeight(), QFont::Bold);
     inserted.setPosition(3);
     EXPECT_NE(inserted.charFormat().fontWeight(), QFont::Bold);
+}
+
+// Each character of an editor's text as a letter: 'R' bold and red, 'B' blue and not bold, '-'
+// neither bold nor coloured, '?' anything else.
+QString formatPattern(RichTextEditor &editor)
+{
+    QString pattern;
+    const int length = int(editor.documentText().size());
+    QTextCursor cursor(editor.document());
+    for (int i = 0; i < length; ++i) {
+        cursor.setPosition(i + 1);  // the format of the character before the cursor
+        const QTextCharFormat format = cursor.charFormat();
+        const bool bold = format.fontWeight() >= QFont::Bold;
+        const bool coloured = format.hasProperty(QTextFormat::ForegroundBrush);
+        const QColor colour = format.foreground().color();
+        if (editor.documentText().at(i) == u'\n')
+            pattern += u'|';
+        else if (bold && colour == QColor(255, 0, 0))
+            pattern += u'R';
+        else if (!bold && colour == QColor(0, 0, 255))
+            pattern += u'B';
+        else if (!bold && (!coloured || colour == QColor(0, 0, 0)))
+            pattern += u'-';
+        else
+            pattern += u'?';
+    }
+    return pattern;
+}
+
+TEST_F(TranslationTest, ARichLetterKeepsItsBoldAndColoursAroundAndInPlaceOfEachReplacedExpression)
+{
+    TForm1 &w = window();
+    setLines(w.ValueListEditor_EXT, {u"<NOM>=Dupont"_s, u"<DDN>=12/03"_s});
+    w.TRAMEL_EXT->setPlainTextMode(false);
+    w.TRAMEL_ORVANTO->setPlainTextMode(false);
+    EditorStream letter;
+    letter.format = EditorStream::Format::Rtf;
+    letter.rtf = QByteArrayLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"
+                                   "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
+                                   "\\f0\\fs22 Madame {\\b\\cf1 Dupont}, n\\'e9e le {\\cf2 12/03}.\\par "
+                                   "{\\b\\cf1 DUPONT} {\\cf2 12/03}\\par}");
+    w.TRAMEL_EXT->loadFromStream(letter);
+    ASSERT_EQ(w.TRAMEL_EXT->text(), u"Madame Dupont, née le 12/03.\r\nDUPONT 12/03"_s);
+    ASSERT_EQ(formatPattern(*w.TRAMEL_EXT), u"-------RRRRRR---------BBBBB-|RRRRRR-BBBBB"_s);
+
+    trigger(u"FUSION_ORVANTO"_s);
+    EXPECT_EQ(w.TRAMEL_ORVANTO->text(), u"Madame <NOM>, née le <DDN>.\r\n<NOM> <DDN>"_s);
+    EXPECT_EQ(formatPattern(*w.TRAMEL_ORVANTO), u"-------RRRRR---------BBBBB-|RRRRR-BBBBB"_s);
+    // The translation is not something the user can undo step by step.
+    EXPECT_FALSE(w.TRAMEL_ORVANTO->document()->isUndoAvailable());
+}
+
+// ---- Exits run by the focus in the middle of a walk ---------------------------------------------------
+
+// The first replacement gives the target editor the focus, which runs the exit of the control
+// the user left. Grid exits save and tidy their dictionary; here a stand-in exit does what such
+// a save can do to the walk.
+class TranslationExitTest : public test::TranslationFixture
+{
+protected:
+    void onExternalGridExit(std::function<void()> exit)
+    {
+        TForm1 &w = shownWindow();
+        auto *tracker = w.findChild<FocusExitTracker *>();
+        ASSERT_NE(tracker, nullptr);
+        tracker->setExitHandler(w.ValueListEditor_EXT, std::move(exit));
+        w.ValueListEditor_EXT->setFocus();
+        QCoreApplication::processEvents();
+        // The grid, or the cell editor it opens inside itself.
+        QWidget *focused = w.focusedControl();
+        ASSERT_TRUE(focused == w.ValueListEditor_EXT || w.ValueListEditor_EXT->isAncestorOf(focused));
+    }
+};
+
+TEST_F(TranslationExitTest, AFailingExitAbandonsTheTranslationWithItsError)
+{
+    TForm1 &w = window();
+    setLines(w.ValueListEditor_EXT, {u"<NOM>=nom"_s, u"<AGE>=âge"_s});
+    w.TRAMEL_EXT->setText(u"nom âge"_s);
+    int exits = 0;
+    onExternalGridExit([&] {
+        ++exits;
+        throw PlatformError(u"Sauvegarde impossible"_s);
+    });
+
+    trigger(u"FUSION_ORVANTO"_s);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(dialogs.errors(), QStringList{u"Sauvegarde impossible"_s});
+    EXPECT_TRUE(balloons().isEmpty());
+    EXPECT_EQ(w.TRAMEL_ORVANTO->text(), u"nom âge"_s);
+    EXPECT_EQ(screenCursor(), CursorShape::Default);
+}
+
+TEST_F(TranslationExitTest, AGridReorderedByTheExitIsWalkedAsItStandsAtEachRow)
+{
+    TForm1 &w = window();
+    setLines(w.ValueListEditor_EXT, {u"<B>=beta"_s, u"<A>=alpha"_s});
+    w.TRAMEL_EXT->setText(u"alpha beta"_s);
+    onExternalGridExit([&] { SortByKey(w.ValueListEditor_EXT->strings()); });
+
+    trigger(u"FUSION_ORVANTO"_s);
+    // Row 1 (<B>) moved the focus; the sort then put <B> on row 2, so row 2 is <B> once more
+    // and <A> is never reached.
+    EXPECT_EQ(w.ValueListEditor_EXT->strings().lines(), (QStringList{u"<A>=alpha"_s, u"<B>=beta"_s}));
+    EXPECT_EQ(w.TRAMEL_ORVANTO->text(), u"alpha <B>"_s);
+    EXPECT_EQ(balloons(), QStringList{u"2 REMPLACEMENT(S)|<B> => beta\r\n<B> => beta\r\n"_s});
+    EXPECT_TRUE(dialogs.errors().isEmpty());
 }
 
 // ---- The actions that nothing in the window offers ---------------------------------------------------
