@@ -9,6 +9,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -139,7 +140,14 @@ void RichTextEditor::showPlainText(const QString &text)
 
 void RichTextEditor::showRtf(const QByteArray &rtf)
 {
-    replaceContentFromCode([&] { readRtf(rtf, *document()); });
+    replaceContentFromCode([&] {
+        // One edit block: the editor lays the letter out once it is read, instead of after every
+        // piece the reader adds (which made a large letter take seconds to open).
+        QTextCursor block(document());
+        block.beginEditBlock();
+        const auto endBlock = qScopeGuard([&] { block.endEditBlock(); });
+        readRtf(rtf, *document());
+    });
 }
 
 void RichTextEditor::replaceContentFromCode(const std::function<void()> &replace)
