@@ -103,8 +103,7 @@ void RichTextEditor::loadFromStream(const EditorStream &stream)
 {
     const bool rtf = stream.format == EditorStream::Format::Rtf;
     if (m_plainTextMode) {
-        // RTF is seven-bit text, so its markup reads back exactly as it was written.
-        showPlainText(rtf ? decodeWindows1252(stream.rtf) : stream.text);
+        replaceContentFromCode([&] { setPlainText(plainTextOf(stream)); });
     } else if (rtf) {
         showRtf(stream.rtf);
     } else if (textIsRtf(stream.text)) {
@@ -112,6 +111,12 @@ void RichTextEditor::loadFromStream(const EditorStream &stream)
     } else {
         showPlainText(stream.text);
     }
+}
+
+QString RichTextEditor::plainTextOf(const EditorStream &stream)
+{
+    // RTF is seven-bit text, so its markup reads back exactly as it was written.
+    return normalizeLineBreaks(stream.format == EditorStream::Format::Rtf ? decodeWindows1252(stream.rtf) : stream.text);
 }
 
 void RichTextEditor::loadFromFile(const QString &path)

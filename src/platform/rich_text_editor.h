@@ -69,6 +69,9 @@ public:
     // and any other text as plain text. Like every load, it runs the change handler once
     // afterwards, directly, when the text differs from what it was.
     void loadFromStream(const EditorStream &stream);
+    // The text that a plain-mode editor shows for a stream (RTF as its markup), line breaks as
+    // "\n": what documentText() gives after loadFromStream in plain mode.
+    static QString plainTextOf(const EditorStream &stream);
 
     // Replaces the whole content by the file, read in the editor's mode: plain text in plain
     // mode; in rich mode RTF, except that a name ending in ".txt" (any case) and a file that

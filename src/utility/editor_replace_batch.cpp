@@ -51,6 +51,27 @@ void EditorReplaceBatch::run(RichTextEditor &editor, const std::function<void(Ed
 {
     const HourglassScope hourglass;
     EditorReplaceBatch batch(editor);
+    runBatch(batch, work);
+}
+
+void EditorReplaceBatch::runOnCopy(RichTextEditor &source, RichTextEditor &destination,
+                                   const std::function<void(EditorReplaceBatch &)> &work)
+{
+    if (!destination.plainTextMode()) {
+        destination.loadFromStream(source.saveToStream());
+        run(destination, work);
+        return;
+    }
+    const HourglassScope hourglass;
+    // A plain source streams its text with CR LF, which a plain editor reads back as it was:
+    // its document text is the copy, without the round trip through a 1 MB stream.
+    EditorReplaceBatch batch(destination, source.plainTextMode() ? source.documentText()
+                                                                 : RichTextEditor::plainTextOf(source.saveToStream()));
+    runBatch(batch, work);
+}
+
+void EditorReplaceBatch::runBatch(EditorReplaceBatch &batch, const std::function<void(EditorReplaceBatch &)> &work)
+{
     try {
         work(batch);
     } catch (...) {
@@ -65,6 +86,15 @@ EditorReplaceBatch::EditorReplaceBatch(RichTextEditor &editor)
     , m_rich(!editor.plainTextMode())
 {
     resync();
+}
+
+EditorReplaceBatch::EditorReplaceBatch(RichTextEditor &editor, QString copiedText)
+    : m_editor(editor)
+    , m_rich(false)
+    , m_text(std::move(copiedText))
+    , m_revision(editor.document()->revision())
+    , m_copyPending(true)
+{
 }
 
 EditorReplaceBatch::~EditorReplaceBatch()
@@ -108,7 +138,9 @@ bool EditorReplaceBatch::replaceAll(const QString &search, const QString &replac
         return false;
 
     m_editor.takeFocus();
-    if (editorChangedMeanwhile()) {
+    // The exits that the focus runs save and tidy dictionaries and never touch a script editor;
+    // a copy not yet shown is the editor's content in any case.
+    if (!m_copyPending && editorChangedMeanwhile()) {
         resync();
         first = finder.indexIn(m_text.folded());
         if (first < 0)
@@ -182,8 +214,12 @@ void EditorReplaceBatch::finish()
             m_editor.setSelection(m_caretCursor.position(), 0);
         return;
     }
-    if (!m_replaced)
+    if (!m_replaced) {
+        // The copy alone, exactly as loading it would show it.
+        if (m_copyPending)
+            m_editor.loadFromStream(EditorStream{EditorStream::Format::PlainText, m_text.text(), {}});
         return;
+    }
     m_editor.setText(m_text.text());
     m_editor.setSelection(int(m_caret), 0);
 }

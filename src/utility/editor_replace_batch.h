@@ -34,6 +34,12 @@ public:
     // batch; when the work fails, what was already replaced is still put in the editor before
     // the failure goes on.
     static void run(RichTextEditor &editor, const std::function<void(EditorReplaceBatch &)> &work);
+    // Copies the source's content into the destination (as RTF_CopyContent does), then runs the
+    // work as run() does. A plain destination does not show the copy before the replacements:
+    // the batch starts from the copied text and the editor takes the result once (the copy
+    // alone when nothing was replaced), which spares laying out a large script twice.
+    static void runOnCopy(RichTextEditor &source, RichTextEditor &destination,
+                          const std::function<void(EditorReplaceBatch &)> &work);
 
     explicit EditorReplaceBatch(RichTextEditor &editor);
     ~EditorReplaceBatch();
@@ -53,6 +59,9 @@ public:
     void finish();
 
 private:
+    // A batch on a plain editor whose content is about to become `copiedText`.
+    EditorReplaceBatch(RichTextEditor &editor, QString copiedText);
+    static void runBatch(EditorReplaceBatch &batch, const std::function<void(EditorReplaceBatch &)> &work);
     bool editorChangedMeanwhile() const;
     void resync();
     void openEditBlock();
@@ -68,6 +77,8 @@ private:
     std::vector<qsizetype> m_matches;
     bool m_replaced = false;
     bool m_finished = false;
+    // Plain mode: the editor has yet to receive the copied text the batch started from.
+    bool m_copyPending = false;
     qsizetype m_caret = 0;
 
     // Rich mode only.

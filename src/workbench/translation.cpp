@@ -10,7 +10,6 @@
 #include "platform/tab_set.h"
 #include "utility/editor_replace_batch.h"
 #include "utility/pattern_presence.h"
-#include "utility/rich_text_edit.h"
 #include "workbench/messages.h"
 #include "workbench/translation_report.h"
 
@@ -61,7 +60,6 @@ void TForm1::FUSION_ORVANTOExecute()
         return;
     }
     showScriptPage(*this, 2);
-    RTF_CopyContent(TRAMEL_EXT, TRAMEL_ORVANTO);
 
     // The occurrence test looks at the source, which the translation never changes: every value
     // of the dictionary is looked for in one pass before the walk.
@@ -74,7 +72,8 @@ void TForm1::FUSION_ORVANTOExecute()
 
     TranslationReport report;
     const qsizetype rows = external.count();
-    EditorReplaceBatch::run(*TRAMEL_ORVANTO, [&](EditorReplaceBatch &target) {
+    // The source copied into the universal editor, then the walk's replace-alls on it.
+    EditorReplaceBatch::runOnCopy(*TRAMEL_EXT, *TRAMEL_ORVANTO, [&](EditorReplaceBatch &target) {
         for (qsizetype row = 1; row <= rows; ++row) {
             const DictionaryRow entry = rowOf(external, row);
             if (!entry.applicable() || !source.occurs(normalizeLineBreaks(entry.value)))
@@ -103,13 +102,13 @@ void TForm1::FUSION_EXT_INTExecute()
 
     executeCommand(u"DICO_FUSION_CREATEExecute"_s, &TForm1::DICO_FUSION_CREATEExecute);
     showScriptPage(*this, 1);
-    RTF_CopyContent(TRAMEL_EXT, TRAMEL_INT);
 
     // The first two fusion lines are never applied: normally the author and the title pairs.
     const KeyValueStrings &fusion = ValueListEditor_FUSION->strings();
     const qsizetype rows = fusion.count();
     TranslationReport report;
-    EditorReplaceBatch::run(*TRAMEL_INT, [&](EditorReplaceBatch &target) {
+    // The source copied into the internal editor, then the walk's replace-alls on it.
+    EditorReplaceBatch::runOnCopy(*TRAMEL_EXT, *TRAMEL_INT, [&](EditorReplaceBatch &target) {
         for (qsizetype row = 3; row <= rows; ++row) {
             const DictionaryRow entry = rowOf(fusion, row);
             // Looked for in the target as the earlier rows have left it.

@@ -1,10 +1,12 @@
 // Copying one script editor into another, and replacing every occurrence of a text in one.
 
 #include "platform/command_dispatcher.h"
+#include "platform/platform_error.h"
 #include "platform/rich_text_editor.h"
 #include "platform/screen_cursor.h"
 #include "support/qt_printers.h"
 #include "support/scripted_dialogs.h"
+#include "utility/editor_replace_batch.h"
 #include "utility/rich_text_edit.h"
 
 #include <QApplication>
@@ -214,6 +216,67 @@ TEST_F(RichTextEditTest, RichReplaceAllGivesTheInsertedTextTheFormatOfTheTextItR
         EXPECT_FALSE(boldAt(plain)) << plain;
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(target->document()->isUndoRedoEnabled());
+}
+
+// ---- Copy, then replace-alls on the copy ------------------------------------------------------------
+
+// What the translations do: the copy and then the replace-alls. Whether the copy is shown before
+// the replacements or not, the user sees what copying then replacing step by step gives.
+TEST_F(RichTextEditTest, ReplacingOnACopyGivesWhatCopyingThenReplacingGives)
+{
+    struct Case
+    {
+        const char *intent;
+        bool richSource;
+        QString search;
+        QString result;
+        int caret;
+        bool focusInTarget;
+    };
+    const Case cases[] = {
+        {"nominal: plain source, a match", false, u"dupont"_s, u"Madame <NOM>\r\nfin"_s, 12, true},
+        {"nominal: plain source, nothing matches: the copy alone, caret at its start", false, u"absent"_s,
+         u"Madame Dupont\r\nfin"_s, 0, false},
+        {"nominal: rich source into a plain editor: its markup is what is searched", true, u"dupont"_s, QString(),
+         -1, true},
+    };
+    for (const Case &c : cases) {
+        source->setPlainTextMode(!c.richSource);
+        source->setText(u"Madame Dupont\r\nfin"_s);
+        target->setPlainTextMode(true);
+        target->setText(u"ancien contenu"_s);
+        target->setSelection(2, 3);
+        elsewhere->setFocus();
+        QCoreApplication::processEvents();
+        changes = 0;
+
+        EditorReplaceBatch::runOnCopy(*source, *target,
+                                      [&](EditorReplaceBatch &batch) { batch.replaceAll(c.search, u"<NOM>"_s); });
+        EXPECT_EQ(changes, 1) << c.intent;
+        EXPECT_EQ(window.focusWidget() == target, c.focusInTarget) << c.intent;
+        EXPECT_EQ(screenCursor(), CursorShape::Default) << c.intent;
+        if (c.richSource) {
+            EXPECT_TRUE(target->text().startsWith(u"{\\rtf"_s)) << c.intent;
+            EXPECT_TRUE(target->text().contains(u"Madame <NOM>"_s)) << c.intent;
+            continue;
+        }
+        EXPECT_EQ(target->text(), c.result) << c.intent;
+        EXPECT_EQ(target->selStart(), c.caret) << c.intent;
+        EXPECT_EQ(target->selLength(), 0) << c.intent;
+    }
+}
+
+TEST_F(RichTextEditTest, AFailureAfterSomeReplacementsLeavesTheCopyWithThem)
+{
+    source->setText(u"nom et âge"_s);
+    target->setText(u"ancien contenu"_s);
+    const auto work = [](EditorReplaceBatch &batch) {
+        batch.replaceAll(u"nom"_s, u"<NOM>"_s);
+        throw PlatformError(u"Échec"_s);
+    };
+    EXPECT_THROW(EditorReplaceBatch::runOnCopy(*source, *target, work), PlatformError);
+    EXPECT_EQ(target->text(), u"<NOM> et âge"_s);
+    EXPECT_EQ(screenCursor(), CursorShape::Default);
 }
 
 } // namespace
