@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
     test::IntentName());
 
 // A grid without lines shows one empty row; its empty key takes the text as a line of its own.
-TEST_F(test::GridEditingFixture, ADoubleClickOnTheEmptyRowOfAGridWithoutLinesAddsTheText)
+using GridDoubleClickOnEmpty = test::GridEditingFixture;
+
+TEST_F(GridDoubleClickOnEmpty, ADoubleClickOnTheEmptyRowOfAGridWithoutLinesAddsTheText)
 {
     show(w->ValueListEditor_INT, {});
     QGuiApplication::clipboard()->setText(u"x"_s);

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -48,22 +49,37 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Where a cell lies: the title row is the grid's header, the other rows its viewport.
+    static QWidget *surface(const KeyValueGrid *grid, int row)
+    {
+        return row == 0 ? grid->horizontalHeader()->viewport() : grid->viewport();
+    }
+
     QPoint cellCentre(const KeyValueGrid *grid, int row, int col) const
     {
-        if (row == 0)
-            return QPoint(grid->columnViewportPosition(col) + 5, 0);
+        if (row == 0) {
+            const QHeaderView *titles = grid->horizontalHeader();
+            return QPoint(titles->sectionViewportPosition(col) + titles->sectionSize(col) / 2, titles->height() / 2);
+        }
         return grid->visualRect(grid->model()->index(row - 1, col)).center();
     }
 
     void click(KeyValueGrid *grid, int row, int col = KeyValueGrid::valueColumn)
     {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, row, col));
+        QTest::mouseClick(surface(grid, row), Qt::LeftButton, {}, cellCentre(grid, row, col));
         QCoreApplication::processEvents();
     }
 
+    // What the mouse sends for a double click: a press and a release, then the double click
+    // and its release.
     void doubleClick(KeyValueGrid *grid, int row, int col = KeyValueGrid::valueColumn)
     {
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cellCentre(grid, row, col));
+        QWidget *target = surface(grid, row);
+        const QPoint where = cellCentre(grid, row, col);
+        QTest::mousePress(target, Qt::LeftButton, {}, where);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, where);
+        QTest::mouseDClick(target, Qt::LeftButton, {}, where);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, where);
         QCoreApplication::processEvents();
     }
 

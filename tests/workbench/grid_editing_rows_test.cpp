@@ -3,7 +3,6 @@
 #include "platform/caption_panel.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
-#include "workbench/messages.h"
 
 #include <QToolButton>
 
@@ -19,9 +18,21 @@ const QString kBadRow = u"Indice de grille hors limites"_s;
 
 // ---- Deleting the remembered row ------------------------------------------------------------
 
-TEST_F(GridRows, DeleteFromAKeyboardOpenedMenuBeforeAnyReportDeletesNothing)
+// The dictionary is in the grid before the window shows, so nothing was ever reported: the
+// program filling a grid on screen is a report of its own.
+class GridRowsBeforeAnyReport : public test::GridEditingFixture
 {
-    show(w->ValueListEditor_EXT, {u"<A>=1"_s, u"<B>=2"_s});
+protected:
+    void SetUp() override
+    {
+        test::WindowFixture::SetUp();
+        window().ValueListEditor_EXT->strings().replaceAll({u"<A>=1"_s, u"<B>=2"_s});
+        w = &shownWindow();
+    }
+};
+
+TEST_F(GridRowsBeforeAnyReport, DeleteFromAKeyboardOpenedMenuDeletesNothingAndShowsTheIndexError)
+{
     ASSERT_EQ(w->EditRow, 0);
 
     chooseInMenu(menuFromKeyboard(w->ValueListEditor_EXT), u"MenuItem2"_s);
@@ -108,8 +119,9 @@ TEST_P(GridAddLine, AppendsAnEmptyLineToTheInternalDictionaryOnly)
     chooseInMenu(rightClick(clicked, 1), QString::fromLatin1(GetParam().item));
 
     EXPECT_EQ(w->ValueListEditor_INT->strings().lines(), (QStringList{u"<A>=1"_s, QString()}));
-    if (GetParam().fromExternal)
+    if (GetParam().fromExternal) {
         EXPECT_EQ(w->ValueListEditor_EXT->strings().lines(), QStringList{u"<X>=9"_s});
+    }
     EXPECT_TRUE(dialogs.records().isEmpty());
 }
 
@@ -206,8 +218,9 @@ TEST_P(GridSort, SortsOnlyItsGridTreatingHeaderEntriesAsOrdinaryLines)
     EXPECT_EQ(grid()->strings().lines(), expected);
     for (KeyValueGrid *g : {w->ValueListEditor_EXT, w->ValueListEditor_INT, w->ValueListEditor_FUSION,
                             w->ValueListEditor_VELMORA}) {
-        if (g != grid())
+        if (g != grid()) {
             EXPECT_EQ(g->strings().lines(), unsorted) << g->objectName().toStdString();
+        }
     }
 }
 
