@@ -251,6 +251,16 @@ TEST_F(Configuration, TheExternalScriptsLabelLineBeatsTheExternalDictionarysLabe
     EXPECT_EQ(w.TabSheet_TRA_EXT->caption(), u"DUPONT"_s);
 }
 
+TEST_F(Configuration, RestoreTicksStayOnTopButTheStyleWaitsForTheNextStart)
+{
+    TForm1 &w = shownWindow();
+    storeSetting(u"CASES_A_COCHER"_s, u"chk_StayOnTop"_s, u"1"_s);
+    trigger(w, u"Restaurerlaconfiguration3"_s);
+    EXPECT_TRUE(w.chk_StayOnTop->isChecked());
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST_F(Configuration, EmptyLabelsTakeTheirDefaultsAtRestore)
 {
     TForm1 &w = shownWindow();
