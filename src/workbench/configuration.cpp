@@ -80,15 +80,20 @@ void TForm1::INI_GETExecute()
     restoreLoad(u"DICO_QUESTIONS_LOADExecute"_s, &TForm1::DICO_QUESTIONS_LOADExecute, questionsWorkingCopy());
     // The files the dictionary loads read, named as those loads name them; a file that failed
     // is only looked for once its load has failed, when nothing has moved the labels since.
+    const auto recorded = [&](const QString &key, const QString &name) {
+        return [&, key, name]() -> QString { return INI_ReadString(u"DICO"_s, key, programFolder() + name, ini); };
+    };
     restoreDictionary(u"DICO_EXT_LOADExecute"_s, &TForm1::DICO_EXT_LOADExecute, ValueListEditor_EXT,
-                      [&] { return INI_ReadString(u"DICO"_s, u"EXTERNE"_s, programFolder() + u"~EXTERNE.DICO"_s, ini); });
+                      recorded(u"EXTERNE"_s, u"~EXTERNE.DICO"_s));
     restoreDictionary(u"DICO_INT_LOADExecute"_s, &TForm1::DICO_INT_LOADExecute, ValueListEditor_INT,
-                      [&] { return INI_ReadString(u"DICO"_s, u"INTERNE"_s, programFolder() + u"~INTERNE.DICO"_s, ini); });
-    restoreDictionary(u"DICO_FUSION_LOADExecute"_s, &TForm1::DICO_FUSION_LOADExecute, ValueListEditor_FUSION, [&]() -> QString {
-        return programFolder() + TabSheet_DIC_EXT->caption() + u'_' + TabSheet_DIC_INT->caption() + u".OVX"_s;
-    });
+                      recorded(u"INTERNE"_s, u"~INTERNE.DICO"_s));
+    restoreDictionary(u"DICO_FUSION_LOADExecute"_s, &TForm1::DICO_FUSION_LOADExecute, ValueListEditor_FUSION,
+                      [&]() -> QString {
+                          return programFolder() + TabSheet_DIC_EXT->caption() + u'_' + TabSheet_DIC_INT->caption()
+                                 + u".OVX"_s;
+                      });
     restoreDictionary(u"DICO_VEL_LOADExecute"_s, &TForm1::DICO_VEL_LOADExecute, ValueListEditor_VELMORA,
-                      [&] { return INI_ReadString(u"DICO"_s, u"VELMORA"_s, programFolder() + u"~VELMORA.DICO"_s, ini); });
+                      recorded(u"VELMORA"_s, u"~VELMORA.DICO"_s));
     restoreLoad(u"TRA_EXT_LOADExecute"_s, &TForm1::TRA_EXT_LOADExecute,
                 INI_ReadString(u"TRAMEL"_s, u"EXTERNE"_s, scriptWorkingCopy(TRAMEL_EXT), ini));
 

@@ -176,12 +176,13 @@ TEST_P(StoredOptions, TickTheCheckBoxesAtStart)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredOptions,
-    testing::Values(OptionCase{"nominal: nothing stored gives Traduction Auto off and Sauvegarde Auto on", "", false, true},
+    testing::Values(OptionCase{"nominal: nothing stored gives Traduction Auto off and Sauvegarde Auto on", "", false,
+                               true},
                     OptionCase{"nominal: both ticked at close", "AUTOTRAD=1\r\nAUTOSAVE=1\r\n", true, true},
                     OptionCase{"nominal: Sauvegarde Auto unticked at close starts unticked", "AUTOSAVE=0\r\n", false,
                                false},
-                    OptionCase{"robustness: a word is no number and gives the default", "AUTOTRAD=oui\r\nAUTOSAVE=non\r\n",
-                               false, true}),
+                    OptionCase{"robustness: a word is no number and gives the default",
+                               "AUTOTRAD=oui\r\nAUTOSAVE=non\r\n", false, true}),
     [](const auto &info) { return test::intentName(info.param.intent, info.index); });
 
 TEST_F(Configuration, AGreyedOptionIsSavedAsOff)
