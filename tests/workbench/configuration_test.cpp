@@ -6,7 +6,7 @@
 #include "platform/page_control.h"
 #include "platform/rich_text_editor.h"
 #include "platform/tri_state_check_box.h"
-#include "support/intent_name.h"
+#include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "utility/kx32_ini.h"
 
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                                false},
                     OptionCase{"robustness: a word is no number and gives the default",
                                "AUTOTRAD=oui\r\nAUTOSAVE=non\r\n", false, true}),
-    [](const auto &info) { return test::intentName(info.param.intent, info.index); });
+    test::IntentName());
 
 TEST_F(Configuration, AGreyedOptionIsSavedAsOff)
 {
@@ -382,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "[DICO]\r\nEXTERNE=%DIR%EXTERNE.DICO\r\n"},
         FailedFileCase{"nominal: the fusion dictionary", u"Externe_Interne.OVX"_s, ""},
         FailedFileCase{"nominal: Velmora's dictionary", u"~VELMORA.DICO"_s, ""}),
-    [](const auto &info) { return test::intentName(info.param.intent, info.index); });
+    test::IntentName());
 
 TEST_F(Configuration, AFileThatLoadsAtALaterRestoreIsSavedOverWithoutACopy)
 {
