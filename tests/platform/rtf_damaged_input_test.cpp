@@ -88,6 +88,8 @@ std::vector<DamagedCase> damagedCases()
          head + "\\trowd\\cellx4100\\pard\\intbl a\\cell\\row\\trowd\\cellx2000\\cellx4000\\pard\\intbl "
                 "{\\shp{\\*\\shpinst \\trowd\\cellx500}}\\cell b\\cell\\row",
          u"\na\n\uFFFC\nb\n\n"_s},
+        {"robustness: list label inside a field that shows nothing",
+         head + "a{\\field{\\*\\fldinst X}{\\listtext 1.\\tab}}b", u"ab"_s},
     };
 }
 
