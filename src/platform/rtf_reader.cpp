@@ -131,6 +131,9 @@ struct Field
     quint64 visibleAtStart = 0;
     qsizetype pendingRawAtStart = 0;
     qsizetype hiddenAtStart = 0;
+    // A list label read inside a field kept whole comes back with the field's raw copy: it
+    // must not also be shown before the paragraph.
+    qsizetype labelAtStart = 0;
 };
 
 struct ObjectCapture
@@ -470,10 +473,11 @@ void Reader::finishClosing(State &closed, const Token *t)
         // of its own already kept go, since the whole group holds them.
         if (field.characters == 0 && field.visibleAtStart == m_visible && t && top().dest == Dest::Main
             && !top().suppress && m_pendingRaw.size() >= field.pendingRawAtStart
-            && m_hiddenRaw.size() >= field.hiddenAtStart) {
+            && m_hiddenRaw.size() >= field.hiddenAtStart && m_label.size() >= field.labelAtStart) {
             flushRun();
             m_pendingRaw.truncate(field.pendingRawAtStart);
             m_hiddenRaw.truncate(field.hiddenAtStart);
+            m_label.truncate(field.labelAtStart);
             addPendingRaw(rawGroup(field.wordStart, end, field.uc, field.hidden));
         }
         break;
@@ -631,7 +635,7 @@ bool Reader::destination(Word word, const Token &t, bool starred)
             return false;
         startBody();
         m_fields.push_back(Field{{}, {}, 0, m_wordStart, s.uc, s.chr.hidden, m_visible, m_pendingRaw.size(),
-                                 m_hiddenRaw.size()});
+                                 m_hiddenRaw.size(), m_label.size()});
         s.chr.field = int(m_fields.size());
         s.closing = Closing::Field;
         return true;

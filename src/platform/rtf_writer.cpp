@@ -13,6 +13,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -424,11 +425,25 @@ int Writer::fontIndex(const QString &family)
         if (f.name.compare(family, Qt::CaseInsensitive) == 0)
             return f.index;
     }
-    int next = 0;
+    // A source font may carry the largest int as its number: then take the first free one.
+    qint64 next = 0;
     for (const FontEntry &f : m_fonts)
-        next = std::max(next, f.index + 1);
-    m_fonts.push_back({next, family, 0});
-    return next;
+        next = std::max(next, qint64(f.index) + 1);
+    if (next > std::numeric_limits<int>::max()) {
+        std::vector<int> used;
+        for (const FontEntry &f : m_fonts)
+            used.push_back(f.index);
+        std::sort(used.begin(), used.end());
+        next = 0;
+        for (int index : used) {
+            if (index == next)
+                ++next;
+            else if (index > next)
+                break;
+        }
+    }
+    m_fonts.push_back({int(next), family, 0});
+    return int(next);
 }
 
 bool Writer::foreignCodePage(const QTextCharFormat &format)

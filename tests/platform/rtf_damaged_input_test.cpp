@@ -88,6 +88,10 @@ std::vector<DamagedCase> damagedCases()
          head + "\\trowd\\cellx4100\\pard\\intbl a\\cell\\row\\trowd\\cellx2000\\cellx4000\\pard\\intbl "
                 "{\\shp{\\*\\shpinst \\trowd\\cellx500}}\\cell b\\cell\\row",
          u"\na\n\uFFFC\nb\n\n"_s},
+        {"robustness: list label inside a field that shows nothing",
+         head + "a{\\field{\\*\\fldinst X}{\\listtext 1.\\tab}}b", u"ab"_s},
+        {"robustness: source font numbered at the limit of int, then a font of its own",
+         "{\\rtf1\\deff3{\\fonttbl{\\f0 A;}{\\f99999999999 B;}}ab}", u"ab"_s},
     };
 }
 
