@@ -59,7 +59,8 @@ void BM_KeysMissingNone(benchmark::State &state)
 {
     const QStringList external = keys(int(state.range(0)));
     QStringList lines = internalLines(int(state.range(0)));
-    lines += orvanto::keysMissingFrom(external, lines);
+    for (const QString &key : orvanto::keysMissingFrom(external, lines))
+        lines.append(key + u'=');
     for (auto _ : state) {
         QStringList missing = orvanto::keysMissingFrom(external, lines);
         benchmark::DoNotOptimize(missing);

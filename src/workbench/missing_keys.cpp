@@ -127,22 +127,34 @@ private:
 
 QStringList keysMissingFrom(const QStringList &keys, const QStringList &lines)
 {
-    QSet<QString> exactKeys;
+    // Views into the lines, which outlive the search.
+    QSet<QStringView> exactKeys;
     exactKeys.reserve(lines.size());
     for (const QString &line : lines) {
         const QStringView key = keyOf(line);
         if (!key.isEmpty())
-            exactKeys.insert(key.toString());
+            exactKeys.insert(key);
     }
 
     // The keys that need a search: not empty, and not already a line's key.
     QStringList searched;
     QHash<QString, qsizetype> searchIndex;
     for (const QString &key : keys) {
-        if (!key.isEmpty() && !exactKeys.contains(key) && !searchIndex.contains(key)) {
+        if (!key.isEmpty() && !exactKeys.contains(QStringView(key)) && !searchIndex.contains(key)) {
             searchIndex.insert(key, searched.size());
             searched.append(key);
         }
+    }
+
+    // The usual case once the page has been selected before: every key is a line's key, and
+    // only the empty ones, never present, are taken.
+    if (searched.isEmpty()) {
+        QStringList missing;
+        for (const QString &key : keys) {
+            if (key.isEmpty())
+                missing.append(key);
+        }
+        return missing;
     }
 
     KeyFinder finder(searched);
