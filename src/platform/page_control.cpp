@@ -2,6 +2,7 @@
 
 #include "platform/command_dispatcher.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTabBar>
 
@@ -42,6 +43,7 @@ PageControl::PageControl(CommandDispatcher &dispatcher, QWidget *parent)
 void PageControl::addPage(TabSheet *page)
 {
     page->m_control = this;
+    page->installEventFilter(this);
     addTab(page, tabTextFor(page->caption()));
 }
 
@@ -67,6 +69,17 @@ void PageControl::captionChanged(TabSheet *page)
 
 bool PageControl::eventFilter(QObject *watched, QEvent *event)
 {
+    // A page going away with the focus inside would pass the focus down the window's tab
+    // order, out of the page control, before the new page takes it: the controls around would
+    // hear of an exit for a mere change of page. The tabs hold the focus meanwhile, as the tabs
+    // of a page control do when clicked. Not when the whole page control goes (the window
+    // closing, a hidden pane).
+    if (event->type() == QEvent::Hide && !event->spontaneous() && isVisible()) {
+        auto *page = qobject_cast<QWidget *>(watched);
+        QWidget *focused = QApplication::focusWidget();
+        if (page && focused && page->isAncestorOf(focused))
+            tabBar()->setFocus(Qt::OtherFocusReason);
+    }
     if (watched == tabBar() && event->type() == QEvent::MouseButtonPress && onMouseDown) {
         const auto *press = static_cast<QMouseEvent *>(event);
         const Qt::MouseButton button = press->button();

@@ -436,7 +436,8 @@ TEST_F(PagesWindowTest, ExtractingTheLabelCopiesTheExternalDictionaryLabelToItsS
 
 // ---- Leaving the dictionaries ---------------------------------------------------------------
 
-enum class Target { ScriptEditor, DictionaryTabs, FileMask };
+// Where the focus is sent, or what the user clicks.
+enum class Target { ScriptEditor, DictionaryTabs, FileMask, InternalTabClicked, DicoIntClicked };
 
 struct LeaveCase
 {
@@ -464,11 +465,17 @@ TEST_P(LeavingTheDictionaries, SavesVelmorasDictionaryOnlyWhenTheFocusGoesOutsid
     QCoreApplication::processEvents();
     ran.clear();
 
-    QWidget *to = c.to == Target::ScriptEditor     ? static_cast<QWidget *>(w.TRAMEL_EXT)
-                  : c.to == Target::DictionaryTabs ? static_cast<QWidget *>(w.PageControl_DICOS->tabBar())
-                                                   : static_cast<QWidget *>(w.findChild<QWidget *>(u"Edit_MASK"_s));
-    ASSERT_NE(to, nullptr);
-    to->setFocus(Qt::OtherFocusReason);
+    if (c.to == Target::InternalTabClicked) {
+        clickTab(w.PageControl_DICOS, 1);
+    } else if (c.to == Target::DicoIntClicked) {
+        clickTab(w.TabSet2, 1);
+    } else {
+        QWidget *to = c.to == Target::ScriptEditor     ? static_cast<QWidget *>(w.TRAMEL_EXT)
+                      : c.to == Target::DictionaryTabs ? static_cast<QWidget *>(w.PageControl_DICOS->tabBar())
+                                                       : static_cast<QWidget *>(w.findChild<QWidget *>(u"Edit_MASK"_s));
+        ASSERT_NE(to, nullptr);
+        to->setFocus(Qt::OtherFocusReason);
+    }
     QCoreApplication::processEvents();
 
     EXPECT_EQ(ran.contains(u"DICO_VEL_SAVEExecute"_s), c.velmoraSaved) << ran.join(u", "_s).toStdString();
@@ -482,6 +489,10 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"nominal: from the dictionary tabs to the file mask", Qt::Checked, true, Target::FileMask, true},
         LeaveCase{"edge: from the external grid to the dictionary tabs stays inside", Qt::Checked, false,
                   Target::DictionaryTabs, false},
+        LeaveCase{"edge: clicking the internal tab from the external grid stays inside", Qt::Checked, false,
+                  Target::InternalTabClicked, false},
+        LeaveCase{"edge: Dico.INT clicked from the external grid keeps the focus inside", Qt::Checked, false,
+                  Target::DicoIntClicked, false},
         LeaveCase{"nominal: Sauvegarde Auto off saves nothing", Qt::Unchecked, false, Target::ScriptEditor, false},
         LeaveCase{"edge: a grey Sauvegarde Auto counts as off", Qt::PartiallyChecked, false, Target::ScriptEditor,
                   false}),
