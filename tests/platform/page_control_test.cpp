@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
-#include <QVBoxLayout>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
