@@ -2,6 +2,7 @@
 # Installs what is missing, builds, and runs every test twice: a normal build and a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer. Then each fuzz target runs for a bounded time.
 #   FUZZ_SECONDS=N   seconds per fuzz target (default 30; 0 skips fuzzing)
+#   FUZZ_SEED=N      libFuzzer seed (default 1, so a run here retraces what CI runs; 0 picks one)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,6 +10,7 @@ cd "$(dirname "$0")"
 
 jobs=$(nproc 2>/dev/null || echo 2)
 fuzz_seconds=${FUZZ_SECONDS:-30}
+fuzz_seed=${FUZZ_SEED:-1}
 summary=()
 
 run_suite() {
@@ -17,8 +19,13 @@ run_suite() {
   cmake -S . -B "$dir" -G Ninja -DORVANTO_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
   echo "=== $name tests ==="
+  local cases=0
+  for program in "$dir"/tests/*_tests; do
+    [ -x "$program" ] || continue
+    cases=$((cases + $(QT_QPA_PLATFORM=offscreen "$program" --gtest_list_tests | grep -c '^  ')))
+  done
   if ctest --test-dir "$dir" --output-on-failure -j "$jobs" | tee "$dir/ctest.log"; then
-    summary+=("$name: $(grep -E 'tests passed' "$dir/ctest.log" | tail -1)")
+    summary+=("$name: $(grep -E 'tests passed' "$dir/ctest.log" | tail -1) ($cases test cases)")
   else
     summary+=("$name: FAILED ($(grep -E 'tests passed|tests failed' "$dir/ctest.log" | tail -1))")
     return 1
@@ -50,8 +57,9 @@ if [ "$fuzz_seconds" -gt 0 ]; then
     mkdir -p "$work"
     seeds=()
     [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
-    if QT_QPA_PLATFORM=offscreen "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-         -print_final_stats=0 "$work" "${seeds[@]}" >"build/asan/$name.log" 2>&1; then
+    # A fixed seed and Qt's hash seed make the run retrace the same inputs on every machine.
+    if QT_QPA_PLATFORM=offscreen QT_HASH_SEED=0 "$target" -seed="$fuzz_seed" -max_total_time="$seconds" \
+         -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 "$work" "${seeds[@]}" >"build/asan/$name.log" 2>&1; then
       summary+=("fuzz $name: ${seconds}s, no failure")
     else
       summary+=("fuzz $name: FAILED (see build/asan/$name.log)")

@@ -1,6 +1,7 @@
 // rtf_tool text IN           prints the text of an RTF file as the rich editor holds it
 // rtf_tool roundtrip IN OUT  reads an RTF file and writes it back as RTF
-// Both print the milliseconds spent reading and writing on standard error.
+// Both print the milliseconds spent reading and writing (the text, or the RTF) on standard
+// error.
 #include "platform/file_io.h"
 #include "platform/platform_error.h"
 #include "platform/rtf.h"
@@ -41,9 +42,12 @@ int main(int argc, char **argv)
         orvanto::readRtf(input, document);
         std::fprintf(stderr, "read: %lld ms\n", timer.elapsed());
         if (text) {
+            timer.restart();
             const QByteArray utf8 = document.toPlainText().toUtf8();
             std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stdout);
             std::fputc('\n', stdout);
+            std::fflush(stdout);
+            std::fprintf(stderr, "write: %lld ms\n", timer.elapsed());
             return 0;
         }
         timer.restart();

@@ -1,8 +1,10 @@
 #include "platform/rtf.h"
 
-#include "platform/rtf_codepage.h"
+#include "platform/windows1252.h"
 
 #include <QTextDocument>
+
+using namespace Qt::StringLiterals;
 
 namespace orvanto {
 
@@ -12,18 +14,9 @@ void readRichTextStream(const QByteArray &bytes, QTextDocument &document)
         readRtf(bytes, document);
         return;
     }
-    QString text;
-    text.reserve(bytes.size());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r') {
-            text += u'\n';
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-            continue;
-        }
-        text += QChar(rtf::windows1252ToUnicode(static_cast<unsigned char>(c)));
-    }
+    QString text = decodeWindows1252(bytes);
+    text.replace(u"\r\n"_s, u"\n"_s);
+    text.replace(u'\r', u'\n');
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
     document.setPlainText(text);

@@ -1,40 +1,10 @@
 #include "platform/rtf_codepage.h"
 
+#include "platform/windows1252.h"
+
 #include <QStringDecoder>
 
-#include <array>
-
 namespace orvanto::rtf {
-
-namespace {
-
-// 0x80 to 0x9F; the five unassigned bytes map to the C1 control of the same value, as Windows does.
-constexpr std::array<char16_t, 32> kHigh1252 = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-} // namespace
-
-char16_t windows1252ToUnicode(unsigned char byte)
-{
-    if (byte >= 0x80 && byte <= 0x9F)
-        return kHigh1252[byte - 0x80];
-    return byte;
-}
-
-int unicodeToWindows1252(char16_t ch)
-{
-    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
-        return ch;
-    for (int i = 0; i < int(kHigh1252.size()); ++i) {
-        if (kHigh1252[i] == ch)
-            return 0x80 + i;
-    }
-    return -1;
-}
 
 int codePageOfCharset(int charset)
 {
@@ -101,15 +71,10 @@ void CodePageDecoder::setCodePage(int codePage)
 
 void CodePageDecoder::decode(QByteArrayView bytes, QString &out)
 {
-    if (m_converter) {
+    if (m_converter)
         out += m_converter->decoder.decode(bytes);
-        return;
-    }
-    const qsizetype base = out.size();
-    out.resize(base + bytes.size());
-    QChar *dst = out.data() + base;
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        dst[i] = QChar(windows1252ToUnicode(static_cast<unsigned char>(bytes[i])));
+    else
+        out += decodeWindows1252(bytes);
 }
 
 } // namespace orvanto::rtf

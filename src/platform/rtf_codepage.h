@@ -8,8 +8,9 @@
 namespace orvanto::rtf {
 
 // Turns the 8-bit text of an RTF stream into Unicode for one code page. Windows-1252 goes
-// through our own table; other code pages use the converter Qt offers for them and fall back
-// to Windows-1252 where there is none, so an exotic \ansicpg never stops the reading.
+// through the program's own codec (platform/windows1252.h); other code pages use the converter
+// Qt offers for them and fall back to Windows-1252 where there is none, so an exotic \ansicpg
+// never stops the reading.
 class CodePageDecoder
 {
 public:
@@ -29,11 +30,6 @@ private:
     int m_codePage = 1252;
     std::unique_ptr<Converter> m_converter;
 };
-
-// The Unicode character of one Windows-1252 byte.
-char16_t windows1252ToUnicode(unsigned char byte);
-// The Windows-1252 byte of a character, or -1 when the code page has none.
-int unicodeToWindows1252(char16_t ch);
 
 // The code page that a font's \fcharset implies; 0 when it implies none (use the document's).
 int codePageOfCharset(int charset);

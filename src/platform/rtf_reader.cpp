@@ -26,6 +26,21 @@ namespace {
 // stream can claim stays bounded whatever its nesting.
 constexpr size_t kMaxStates = 100000;
 
+// The text a document shows for s: characters that would break the document's structure, or
+// are not text, are left out (the document has its own meaning for some of them).
+QString shownText(QStringView s)
+{
+    QString shown;
+    shown.reserve(s.size());
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t') || u == 0xFFFC || u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFF)
+            continue;
+        shown += (u == 0x2029 ? QChar(QChar::LineSeparator) : c);
+    }
+    return shown;
+}
+
 enum class Dest : quint8 {
     Main, Skip, FontTable, ColorTable, ListTable, List, ListLevel, LevelText, ListOverrideTable,
     ListOverride, Picture, FieldInstruction, ListLabel, OldNumbering,
@@ -59,8 +74,8 @@ struct CharPropsHash
     size_t operator()(const CharProps &p) const noexcept
     {
         size_t h = size_t(p.font) * 31 + size_t(p.halfPoints);
-        h = h * 131 + size_t(p.foreground + 1);
-        h = h * 131 + size_t(p.background + 1);
+        h = h * 131 + size_t(p.foreground) + 1;  // unsigned: any \cf number is safe
+        h = h * 131 + size_t(p.background) + 1;
         h = h * 131 + size_t(p.field);
         h = h * 31 + (p.underline | p.vertical << 2 | p.caps << 4 | p.bold << 6 | p.italic << 7
                       | p.strike << 8 | p.hidden << 9);
@@ -92,6 +107,8 @@ struct State
     // Where a raw copy of the group starts: its destination word (or the \* before it). What
     // stood before the word in the group was read already and must not come back from the copy.
     qsizetype rawStart = 0;
+    quint64 readAtRawStart = 0;  // what had been read (readSoFar) when rawStart was set
+    quint8 rawUc = 1;            // the \uc in force at rawStart
     bool hasDestination = false;
 };
 
@@ -106,8 +123,14 @@ struct Field
     QByteArray instruction;
     QString href;
     qint64 characters = 0;
+    // Where the field starts (its word) and what had been read then: a field that shows
+    // nothing is kept whole, in place of what was kept of it piece by piece.
+    qsizetype wordStart = 0;
+    quint8 uc = 1;
+    bool hidden = false;
     quint64 visibleAtStart = 0;
     qsizetype pendingRawAtStart = 0;
+    qsizetype hiddenAtStart = 0;
 };
 
 struct ObjectCapture
@@ -136,7 +159,10 @@ private:
     void controlWord(const Token &t, bool starred);
     void controlSymbol(const Token &t);
     bool destination(Word word, const Token &t, bool starred);
-    void skipGroup(bool keepRaw);
+    // What becomes of a skipped group: dropped, kept raw in the body, or kept as the document's
+    // information.
+    enum class Keep { Nothing, InBody, AsInfo };
+    void skipGroup(Keep keep);
     void characterWord(Word word, const Token &t);
     void paragraphWord(Word word, const Token &t);
     void tableWord(Word word, const Token &t);
@@ -167,11 +193,31 @@ private:
     bool bodyText() const { return m_states.back().dest == Dest::Main && !m_states.back().suppress; }
     bool isHiddenText() const { return bodyText() && m_states.back().chr.hidden; }
     // The raw RTF of a group that ends at end (exclusive).
-    QByteArray rawOf(const State &s, qsizetype end) const
+    QByteArray rawOf(const State &s, qsizetype end) const { return rawGroup(s.rawStart, end, s.rawUc); }
+    // A group made of the bytes from start to end. It is written back where \uc1 is in force
+    // and text is shown, so it carries its own \uc (characters after a \uN are then skipped
+    // as they were here) and, if it was read as hidden text, \v.
+    QByteArray rawGroup(qsizetype start, qsizetype end, quint8 uc, bool hidden = false) const
     {
-        return '{' + m_bytes.mid(s.rawStart, end - s.rawStart);
+        QByteArray prefix;
+        if (uc != 1)
+            prefix += "\\uc" + QByteArray::number(uc) + ' ';
+        if (hidden)
+            prefix += "\\v ";
+        return '{' + prefix + m_bytes.mid(start, end - start);
     }
-    void addPendingRaw(const QByteArray &raw) { m_pendingRaw += raw; }
+    void addPendingRaw(const QByteArray &raw)
+    {
+        m_pendingRaw += raw;
+        ++m_keptRaw;
+    }
+    void keepHidden(const Token &t)
+    {
+        m_hiddenRaw += m_bytes.mid(t.start, t.end - t.start);
+        ++m_keptRaw;
+    }
+    // Grows with everything taken into the document, shown or kept raw.
+    quint64 readSoFar() const { return m_visible + m_keptRaw; }
     void startBody() { m_bodyStarted = true; }
 
     const QByteArray &m_bytes;
@@ -182,7 +228,10 @@ private:
     size_t m_lostDepth = 0;  // groups opened beyond kMaxStates and not closed yet
     bool m_star = false;
     qsizetype m_starStart = 0;
-    quint64 m_visible = 0;  // counts what the document shows: text, pictures, paragraph breaks
+    qsizetype m_wordStart = 0;  // the destination word being read (or the \* before it)
+    // Counts what the document shows: text, pictures, ends of paragraphs, cells and rows.
+    quint64 m_visible = 0;
+    quint64 m_keptRaw = 0;  // counts the pieces of hidden text and raw RTF kept
     bool m_bodyStarted = false;
     int m_skip = 0;  // fallback characters still to skip after \uN
     char16_t m_highSurrogate = 0;
@@ -207,6 +256,7 @@ private:
     CharProps m_runProps;
     QByteArray m_pendingRaw;
     QByteArray m_hiddenRaw;
+    bool m_hiddenUcSet = false;  // m_hiddenRaw sets a \uc of its own
     QString m_label;
     bool m_nextPageBreak = false;
     bool m_nextSection = false;
@@ -261,7 +311,7 @@ void Reader::run()
             m_skip = 0;
         } else if (m_skip > 0) {
             if (isHiddenText())
-                m_hiddenRaw += m_bytes.mid(t.start, t.end - t.start);
+                keepHidden(t);
             if (t.kind != Token::Text) {
                 --m_skip;
                 continue;
@@ -323,6 +373,7 @@ void Reader::openGroup(const Token &t)
     State next = m_states.back();
     next.closing = Closing::None;
     next.rawStart = t.start;
+    next.rawUc = next.uc;
     next.hasDestination = false;
     m_states.push_back(next);
 }
@@ -418,18 +469,22 @@ void Reader::finishClosing(State &closed, const Token *t)
         // A field that showed nothing (no result) is kept whole, so it is not lost; raw pieces
         // of its own already kept go, since the whole group holds them.
         if (field.characters == 0 && field.visibleAtStart == m_visible && t && top().dest == Dest::Main
-            && !top().suppress && m_pendingRaw.size() >= field.pendingRawAtStart) {
+            && !top().suppress && m_pendingRaw.size() >= field.pendingRawAtStart
+            && m_hiddenRaw.size() >= field.hiddenAtStart) {
             flushRun();
             m_pendingRaw.truncate(field.pendingRawAtStart);
-            addPendingRaw(rawOf(closed, end));
+            m_hiddenRaw.truncate(field.hiddenAtStart);
+            addPendingRaw(rawGroup(field.wordStart, end, field.uc, field.hidden));
         }
         break;
     }
     case Closing::FieldInstruction:
         if (closed.chr.field > 0) {
             Field &field = m_fields[size_t(closed.chr.field - 1)];
-            const qsizetype stop = t ? t->start : m_bytes.size();
-            field.instruction = m_bytes.mid(m_instructionStart, stop - m_instructionStart);
+            // An instruction cut by the end of the input is not kept: written back, its open
+            // groups would swallow what follows it.
+            if (t)
+                field.instruction = m_bytes.mid(m_instructionStart, t->start - m_instructionStart);
             const QString instruction = m_instructionText.trimmed();
             if (instruction.startsWith(u"HYPERLINK"_s, Qt::CaseInsensitive)) {
                 QString rest = instruction.mid(9).trimmed();
@@ -454,21 +509,33 @@ void Reader::finishClosing(State &closed, const Token *t)
     }
 }
 
-void Reader::skipGroup(bool keepRaw)
+void Reader::skipGroup(Keep keep)
 {
     // Outside every group (text after the closing brace) there is no group to skip.
     if (m_states.size() <= 1)
         return;
-    const State state = m_states.back();
+    flushRun();
+    State state = m_states.back();
     const bool closed = m_lexer.skipGroup();
     m_states.pop_back();
-    if (!keepRaw || !closed)
-        return;
-    flushRun();
-    QByteArray raw = rawOf(state, m_lexer.position());
-    if (state.uc != 1)
-        raw.insert(1, "\\uc" + QByteArray::number(state.uc) + ' ');
-    addPendingRaw(raw);
+    if (closed && keep != Keep::Nothing) {
+        // The copy starts at the word that is skipped, not at the group's brace: what the
+        // group held before it (a field's result, text) was read already and must not come
+        // back with the copy.
+        const QByteArray raw = rawGroup(m_wordStart, m_lexer.position(), state.uc);
+        if (keep == Keep::InBody)
+            addPendingRaw(raw);
+        else
+            m_info = raw;
+    }
+    // The group ends here as if its brace had been read: a field it opened is finished too.
+    if (state.closing != Closing::None) {
+        Token brace;
+        brace.kind = Token::GroupClose;
+        brace.end = m_lexer.position();
+        brace.start = brace.end - 1;
+        finishClosing(state, closed ? &brace : nullptr);
+    }
 }
 
 bool Reader::destination(Word word, const Token &t, bool starred)
@@ -491,13 +558,10 @@ bool Reader::destination(Word word, const Token &t, bool starred)
     case Word::nonesttables:
     case Word::nonshppict:
     case Word::listpicture:
-        skipGroup(false);
+        skipGroup(Keep::Nothing);
         return true;
     case Word::info:
-        if (m_states.size() > 1 && m_lexer.skipGroup())
-            m_info = rawOf(s, m_lexer.position());
-        if (m_states.size() > 1)
-            m_states.pop_back();
+        skipGroup(Keep::AsInfo);
         return true;
     case Word::listtable:
         s.dest = Dest::ListTable;
@@ -538,7 +602,7 @@ bool Reader::destination(Word word, const Token &t, bool starred)
         return true;
     case Word::pict:
         if (s.dest != Dest::Main) {
-            skipGroup(false);
+            skipGroup(Keep::Nothing);
             return true;
         }
         startBody();
@@ -566,7 +630,8 @@ bool Reader::destination(Word word, const Token &t, bool starred)
         if (!inBody || s.hasDestination)
             return false;
         startBody();
-        m_fields.push_back(Field{{}, {}, 0, m_visible, m_pendingRaw.size()});
+        m_fields.push_back(Field{{}, {}, 0, m_wordStart, s.uc, s.chr.hidden, m_visible, m_pendingRaw.size(),
+                                 m_hiddenRaw.size()});
         s.chr.field = int(m_fields.size());
         s.closing = Closing::Field;
         return true;
@@ -604,11 +669,11 @@ bool Reader::destination(Word word, const Token &t, bool starred)
     case Word::footnote: case Word::annotation: case Word::xe: case Word::tc: case Word::tcn:
     case Word::txe: case Word::rxe:
         if (s.suppress || !inBody) {
-            skipGroup(false);
+            skipGroup(Keep::Nothing);
             return true;
         }
         startBody();
-        skipGroup(true);
+        skipGroup(Keep::InBody);
         return true;
     default:
         break;
@@ -619,7 +684,7 @@ bool Reader::destination(Word word, const Token &t, bool starred)
     // Inside a kept shape or object it is walked through, since the picture to show may be there.
     if (s.suppress)
         return true;
-    skipGroup(inBody && m_bodyStarted);
+    skipGroup(inBody && m_bodyStarted ? Keep::InBody : Keep::Nothing);
     return true;
 }
 
@@ -628,18 +693,26 @@ void Reader::controlWord(const Token &t, bool starred)
     const Word word = lookupWord(t.word);
     if (starred || isDestinationWord(word)) {
         // A raw copy starts at the group's first destination word, and only if the word is
-        // taken as one here; later words inside the group (a shape's parts) do not move it.
-        const qsizetype previousStart = top().rawStart;
+        // taken as one here; later words inside the group (a shape's parts) do not move it,
+        // unless the group has shown or kept something since: a copy from the first word
+        // would bring that back a second time.
+        const State previous = top();
         const size_t depth = m_states.size();
-        const bool first = !top().hasDestination && depth > 1;
-        if (first)
-            top().rawStart = starred ? m_starStart : t.start;
+        const bool first = depth > 1 && (!top().hasDestination || top().readAtRawStart != readSoFar());
+        m_wordStart = starred ? m_starStart : t.start;
+        if (first) {
+            top().rawStart = m_wordStart;
+            top().readAtRawStart = readSoFar();
+            top().rawUc = top().uc;
+        }
         if (destination(word, t, starred)) {
             if (m_states.size() == depth)
                 top().hasDestination = true;
             return;
         }
-        top().rawStart = previousStart;
+        top().rawStart = previous.rawStart;
+        top().readAtRawStart = previous.readAtRawStart;
+        top().rawUc = previous.rawUc;
     }
     State &s = top();
     switch (s.dest) {
@@ -700,9 +773,14 @@ void Reader::controlWord(const Token &t, bool starred)
         s.uc = quint8(std::clamp(t.param, 0, 255));
         return;
     case Word::u:
-        if (isHiddenText())
-            m_hiddenRaw += m_bytes.mid(t.start, t.end - t.start);
-        else
+        if (isHiddenText()) {
+            // Hidden text is written back where \uc1 is in force: its \uN keeps its own count.
+            if (s.uc != 1 || m_hiddenUcSet) {
+                m_hiddenRaw += "\\uc" + QByteArray::number(s.uc) + ' ';
+                m_hiddenUcSet = true;
+            }
+            keepHidden(t);
+        } else
             unicode(t.param);
         m_skip = s.uc;
         return;
@@ -808,19 +886,21 @@ void Reader::paragraphWord(Word word, const Token &t)
 
 void Reader::tableWord(Word word, const Token &t)
 {
+    // Tables are the body's: a table inside a kept shape or a field instruction comes back
+    // with them and must not change the rows around them.
+    if (!bodyText())
+        return;
     ParaProps &p = top().para;
     switch (word) {
     case Word::intbl: p.inTable = !t.hasParam || t.param != 0; break;
     case Word::itap: p.inTable = t.param > 0; break;
-    case Word::cell: if (!top().suppress) endCell(); break;
+    case Word::cell: endCell(); break;
     case Word::nestcell: case Word::nestrow:
         // Nested tables are flattened: their cells become paragraphs of the outer cell.
-        if (!top().suppress) {
-            p.inTable = true;
-            endParagraph();
-        }
+        p.inTable = true;
+        endParagraph();
         break;
-    case Word::row: if (!top().suppress) endRow(); break;
+    case Word::row: endRow(); break;
     case Word::trowd:
         m_rowDefinition = RowDefinition{};
         m_cellDefinition = CellDefinition{};
@@ -940,7 +1020,7 @@ void Reader::textBytes(QByteArrayView bytes, const Token &t)
     }
     if (isHiddenText()) {
         // Hidden text is not shown; it stays in the letter as raw RTF.
-        m_hiddenRaw += m_bytes.mid(t.start, t.end - t.start);
+        keepHidden(t);
         return;
     }
     int codePage = m_codePage;
@@ -1047,7 +1127,9 @@ void Reader::text(QStringView s)
         m_instructionText += s;
         break;
     case Dest::ListLabel:
-        m_label += s;
+        // A label inside a shape or object kept raw comes back with it: not shown twice.
+        if (!st.suppress)
+            m_label += s;
         break;
     default:
         break;
@@ -1057,18 +1139,10 @@ void Reader::text(QStringView s)
 void Reader::mainText(QStringView s)
 {
     startBody();
-    flushHidden();
-    // Characters that would break the document's structure, or are not text, are left out.
-    QString clean;
-    clean.reserve(s.size());
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\t') || u == 0xFFFC || u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFF)
-            continue;
-        clean += (u == 0x2029 ? QChar(QChar::LineSeparator) : c);
-    }
+    QString clean = shownText(s);
     if (clean.isEmpty())
         return;
+    flushHidden();
     ++m_visible;
     const CharProps &props = top().chr;
     if (props.field > 0)
@@ -1106,6 +1180,7 @@ void Reader::flushHidden()
     flushRun();
     addPendingRaw("{\\v " + m_hiddenRaw + "}");
     m_hiddenRaw.clear();
+    m_hiddenUcSet = false;
 }
 
 void Reader::addImage(QTextImageFormat format)
@@ -1236,11 +1311,7 @@ Paragraph Reader::takeParagraph()
     if (p.listKey == 0) {
         b.setLeftMargin(props.leftIndent / kTwipsPerPixel);
         b.setTextIndent(props.firstIndent / kTwipsPerPixel);
-        QString label;
-        for (QChar c : std::as_const(m_label)) {
-            if (c.unicode() >= 0x20 || c == u'\t')
-                label += c;
-        }
+        const QString label = shownText(m_label);
         if (!label.isEmpty())
             m_pieces.insert(m_pieces.begin(), Piece{label, markFormat(), false});
     }
@@ -1280,6 +1351,7 @@ void Reader::endCell()
 {
     if (top().dest != Dest::Main)
         return;
+    ++m_visible;
     m_cellParagraphs.push_back(takeParagraph());
     m_rowCells.push_back(std::move(m_cellParagraphs));
     m_cellParagraphs.clear();
@@ -1289,12 +1361,14 @@ void Reader::endRow()
 {
     if (top().dest != Dest::Main)
         return;
+    // A row that closes nothing changes nothing, hidden text waiting included.
+    if (m_run.isEmpty() && m_pieces.empty() && m_cellParagraphs.empty() && m_rowCells.empty())
+        return;
     flushHidden();
     flushRun();
     if (!m_pieces.empty() || !m_cellParagraphs.empty())
         endCell();
-    if (m_rowCells.empty())
-        return;
+    ++m_visible;
     m_rows.push_back(ReadRow{m_rowDefinition, std::move(m_rowCells)});
     m_rowCells.clear();
 }

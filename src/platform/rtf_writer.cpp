@@ -4,6 +4,7 @@
 #include "platform/rtf_format.h"
 #include "platform/rtf_lists.h"
 #include "platform/rtf_picture.h"
+#include "platform/windows1252.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -31,7 +32,7 @@ QByteArray number(qint64 n) { return QByteArray::number(n); }
 int twips(double pixels) { return qRound(std::clamp(pixels * kTwipsPerPixel, -1e9, 1e9)); }
 
 // Text as RTF: Windows-1252 where it can, \uN? (N signed 16-bit) beyond it. Text in a font
-// whose character set names another code page is all \uN beyond ASCII, since a reader
+// whose character set names another code page is all \uN beyond printable ASCII, since a reader
 // decodes that font's bytes in its own code page.
 QByteArray encodeText(QStringView text, bool unicodeOnly = false)
 {
@@ -53,11 +54,13 @@ QByteArray encodeText(QStringView text, bool unicodeOnly = false)
         }
         if (c < 0x20)
             continue;
-        if (c < 0x80) {
+        // DEL is left to the escapes: the IBM code pages and Shift_JIS of Qt's converters
+        // decode that byte as another control character.
+        if (c < 0x7F) {
             out += char(c);
             continue;
         }
-        const int byte = unicodeOnly ? -1 : unicodeToWindows1252(c);
+        const int byte = unicodeOnly ? -1 : windows1252ByteFor(c);
         if (byte >= 0) {
             static const char hex[] = "0123456789abcdef";
             out += "\\'";

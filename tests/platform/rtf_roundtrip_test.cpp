@@ -72,6 +72,8 @@ std::vector<Sample> samples()
          "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\fcharset204 \\'c0rial;}{\\f1\\fcharset238 Arial CE;}}"
          "\\'c0\\'e1 {\\f1 \\'9a\\'e8} {\\f2 caf\\'e9}\\par}"},
         {"robustness: empty paragraphs with their own size", letter("un\\par{\\fs48\\par}\\par trois\\par")},
+        {"robustness: field whose result is only hidden text",
+         letter("a{\\field{\\*\\fldinst X}{\\fldrslt {\\v cach\\'e9}}}b\\par")},
     };
 }
 
@@ -126,6 +128,10 @@ TEST(RtfRoundTrip, FieldWithoutResultIsKeptWhole)
     const QByteArray raw = writeRtf(*readRtfDocument(samples()[7].rtf));
     EXPECT_TRUE(raw.contains("{\\field{\\*\\fldinst DATE}{\\fldrslt }}"));
     EXPECT_TRUE(raw.contains("{\\field{\\*\\fldinst { PAGE }}{\\fldrslt {"));
+
+    // Also when an unknown destination ends the field's group.
+    const QByteArray skipped = writeRtf(*readRtfDocument(letter("a{\\field{\\*\\fldinst DATE}\\*\\inconnu x}b\\par")));
+    EXPECT_TRUE(skipped.contains("{\\field{\\*\\fldinst DATE}\\*\\inconnu x}")) << skipped.constData();
 }
 
 // A letter typed in the editor (formats set by Qt, not read from RTF) survives the trip too.
