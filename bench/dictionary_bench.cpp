@@ -3,6 +3,8 @@
 // file's bytes and splitting them into lines in the same run (counter "x_read_split", which
 // should stay under 10); tidying four grids of 20,000 lines; tidying and sorting 10,000 and
 // 100,000 lines, whose times should grow about tenfold, never a hundredfold.
+#include "bench_main.h"
+
 #include "platform/command_dispatcher.h"
 #include "platform/dictionary_file.h"
 #include "platform/file_io.h"
@@ -222,13 +224,5 @@ BENCHMARK(BM_SortGrid<SortByValue>)->Name("BM_SortByValue")->Arg(10'000)->Arg(10
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvanto::bench::runBenchmarks(argc, argv);
 }

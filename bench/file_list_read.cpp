@@ -1,6 +1,8 @@
 // Re-reading the file list: every save of a dictionary or a script refreshes it, so a large
 // working folder is read again and again while the user waits. Also the mask alone, on
 // ordinary names and on a pattern built to make a backtracking matcher explode.
+#include "bench_main.h"
+
 #include "platform/command_dispatcher.h"
 #include "platform/file_list_box.h"
 #include "platform/file_mask.h"
@@ -73,13 +75,5 @@ BENCHMARK(BM_FileMaskManyStars)->Arg(255)->Arg(4096)->Arg(65536);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvanto::bench::runBenchmarks(argc, argv);
 }

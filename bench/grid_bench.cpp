@@ -1,6 +1,8 @@
 // What users wait for in a dictionary grid: loading a large dictionary, the tidying's writes
 // by key, deleting many rows, sorting. Loading is set against merely splitting the same text
 // into lines, the floor that any grid sits on.
+#include "bench_main.h"
+
 #include "platform/command_dispatcher.h"
 #include "platform/key_value_grid.h"
 #include "support/scripted_dialogs.h"
@@ -151,13 +153,5 @@ BENCHMARK(BM_SortLinesByValueInPlace)->Arg(25'000)->Arg(50'000)->Arg(100'000)->U
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvanto::bench::runBenchmarks(argc, argv);
 }

@@ -1,11 +1,13 @@
 // What users wait for in the question list: "Ajouter toute les clés" on a large list against a
 // large external dictionary on screen, set against joining the dictionary's text afresh for
 // every question; "Trier" on a large list; filling the list from a large ".DICU" file.
+#include "bench_main.h"
+
 #include "platform/check_list_box.h"
 #include "platform/command_dispatcher.h"
 #include "platform/key_value_grid.h"
 #include "support/scripted_dialogs.h"
-#include "utility/list_collation.h"
+#include "utility/grid_sort.h"
 #include "workbench/question_list.h"
 
 #include <QApplication>
@@ -93,7 +95,7 @@ BENCHMARK(BM_CompleteDictionaryJoiningAfresh)->Arg(1'000)->Arg(2'000)->Arg(4'000
 void BM_SortQuestions(benchmark::State &state)
 {
     const QStringList questions = questionList(int(state.range(0)));
-    const QCollator collator = orvanto::listCollator();
+    const QCollator collator = orvanto::dictionaryCollator();
     for (auto _ : state)
         benchmark::DoNotOptimize(orvanto::questionSortOrder(questions, collator));
     state.SetComplexityN(state.range(0));
@@ -114,13 +116,5 @@ BENCHMARK(BM_FillListFromFileLines)->Arg(10'000)->Arg(50'000)->Arg(100'000)->Uni
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvanto::bench::runBenchmarks(argc, argv);
 }

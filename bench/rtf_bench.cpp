@@ -1,5 +1,7 @@
 // Reading and writing a large RTF letter, side by side with Qt's own HTML path on the same
 // content: the rich editor must open and save letters no slower than QTextDocument does HTML.
+#include "bench_main.h"
+
 #include "platform/rtf.h"
 
 #include <QGuiApplication>
@@ -114,11 +116,5 @@ BENCHMARK(toHtmlLetter)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvanto::bench::runBenchmarks(argc, argv);
 }

@@ -2,11 +2,12 @@
 
 #include "platform/file_io.h"
 #include "platform/platform_error.h"
+#include "platform/text_encoding.h"
+#include "platform/windows1252.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
-#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -15,81 +16,17 @@ namespace orvanto {
 namespace {
 
 // ---- Encodings -------------------------------------------------------------------------------
-// A small Windows-1252 table of our own, private to the settings file; the five bytes the code
-// page leaves undefined map to the C1 controls of the same number, so every byte survives a
-// round trip.
-
-constexpr std::array<char16_t, 32> kCp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QString decodeWindows1252(const QByteArray &bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes.at(i));
-        text[i] = (byte >= 0x80 && byte < 0xA0) ? QChar(kCp1252High[byte - 0x80]) : QChar(char16_t(byte));
-    }
-    return text;
-}
-
-std::optional<char> windows1252Byte(char16_t unit)
-{
-    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
-        return static_cast<char>(unit);
-    for (std::size_t i = 0; i < kCp1252High.size(); ++i) {
-        if (kCp1252High[i] == unit)
-            return static_cast<char>(0x80 + i);
-    }
-    return std::nullopt;
-}
 
 bool fitsWindows1252(QStringView text)
 {
-    for (const QChar c : text) {
-        if (!windows1252Byte(c.unicode()))
-            return false;
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return windows1252ByteFor(c.unicode()) >= 0; });
 }
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool isValidUtf8(const QByteArray &bytes)
+bool isValidUtf8(QByteArrayView bytes)
 {
-    const qsizetype size = bytes.size();
-    auto byteAt = [&](qsizetype i) { return static_cast<unsigned char>(bytes.at(i)); };
-    auto continuation = [&](qsizetype i, unsigned char low = 0x80, unsigned char high = 0xBF) {
-        return i < size && byteAt(i) >= low && byteAt(i) <= high;
-    };
-    qsizetype i = 0;
-    while (i < size) {
-        const unsigned char lead = byteAt(i);
-        if (lead < 0x80) {
-            i += 1;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            if (!continuation(i + 1))
-                return false;
-            i += 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
-            const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
-            if (!continuation(i + 1, low, high) || !continuation(i + 2))
-                return false;
-            i += 3;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
-            const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-            if (!continuation(i + 1, low, high) || !continuation(i + 2) || !continuation(i + 3))
-                return false;
-            i += 4;
-        } else {
-            return false;
-        }
-    }
-    return true;
+    QString ignored;
+    return decodeUtf8Strict(bytes, &ignored);
 }
 
 bool isUtf16(ProfileEncoding encoding)
@@ -150,7 +87,10 @@ QByteArray encode(QStringView text, ProfileEncoding encoding)
     case ProfileEncoding::Windows1252:
         bytes.reserve(text.size());
         for (const QChar c : text)
-            bytes.append(windows1252Byte(c.unicode()).value_or('?'));
+            {
+            const int byte = windows1252ByteFor(c.unicode());
+            bytes.append(byte >= 0 ? static_cast<char>(byte) : '?');
+        }
         return bytes;
     case ProfileEncoding::Utf16LE:
     case ProfileEncoding::Utf16BE:

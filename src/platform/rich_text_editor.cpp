@@ -4,10 +4,12 @@
 #include "platform/file_io.h"
 #include "platform/plain_text_file.h"
 #include "platform/rtf.h"
+#include "platform/text_search.h"
 #include "platform/windows1252.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -101,8 +103,7 @@ void RichTextEditor::loadFromStream(const EditorStream &stream)
 {
     const bool rtf = stream.format == EditorStream::Format::Rtf;
     if (m_plainTextMode) {
-        // RTF is seven-bit text, so its markup reads back exactly as it was written.
-        showPlainText(rtf ? decodeWindows1252(stream.rtf) : stream.text);
+        replaceContentFromCode([&] { setPlainText(plainTextOf(stream)); });
     } else if (rtf) {
         showRtf(stream.rtf);
     } else if (textIsRtf(stream.text)) {
@@ -110,6 +111,12 @@ void RichTextEditor::loadFromStream(const EditorStream &stream)
     } else {
         showPlainText(stream.text);
     }
+}
+
+QString RichTextEditor::plainTextOf(const EditorStream &stream)
+{
+    // RTF is seven-bit text, so its markup reads back exactly as it was written.
+    return normalizeLineBreaks(stream.format == EditorStream::Format::Rtf ? decodeWindows1252(stream.rtf) : stream.text);
 }
 
 void RichTextEditor::loadFromFile(const QString &path)
@@ -138,7 +145,14 @@ void RichTextEditor::showPlainText(const QString &text)
 
 void RichTextEditor::showRtf(const QByteArray &rtf)
 {
-    replaceContentFromCode([&] { readRtf(rtf, *document()); });
+    replaceContentFromCode([&] {
+        // One edit block: the editor lays the letter out once it is read, instead of after every
+        // piece the reader adds (which made a large letter take seconds to open).
+        QTextCursor block(document());
+        block.beginEditBlock();
+        const auto endBlock = qScopeGuard([&] { block.endEditBlock(); });
+        readRtf(rtf, *document());
+    });
 }
 
 void RichTextEditor::replaceContentFromCode(const std::function<void()> &replace)
@@ -273,12 +287,16 @@ int RichTextEditor::findText(const QString &search, int start, int length) const
 {
     if (search.isEmpty() || length <= 0)
         return -1;
-    const QString haystack = documentText();
-    const qsizetype from = qMax(0, start);
-    const qsizetype found = haystack.indexOf(search, from, Qt::CaseInsensitive);
+    const qsizetype found = indexOfIgnoringCase(documentText(), search, qMax(0, start));
     if (found < 0 || found + search.size() > qsizetype(start) + length)
         return -1;
     return int(found);
+}
+
+void RichTextEditor::takeFocus()
+{
+    setFocus();
+    m_dispatcher.rethrowPending();
 }
 
 void RichTextEditor::keyPressEvent(QKeyEvent *event)

@@ -54,8 +54,13 @@ public:
     void setSelection(int start, int length);
     // Replaces the selection (or inserts at the caret) and leaves the caret after the new text.
     void replaceSelection(const QString &text);
-    // Forward search in [start, start + length), ignoring case; -1 when absent.
+    // Forward search in [start, start + length), ignoring case as foldCase does; -1 when absent.
     int findText(const QString &search, int start, int length) const;
+
+    // Gives the editor the focus from a command. The controls the focus leaves run their exit
+    // events on the way; when one of them fails, its failure is raised here, so the command
+    // stops as if it had failed itself.
+    void takeFocus();
 
     // The whole content as a stream in the editor's mode.
     EditorStream saveToStream() const;
@@ -64,6 +69,9 @@ public:
     // and any other text as plain text. Like every load, it runs the change handler once
     // afterwards, directly, when the text differs from what it was.
     void loadFromStream(const EditorStream &stream);
+    // The text that a plain-mode editor shows for a stream (RTF as its markup), line breaks as
+    // "\n": what documentText() gives after loadFromStream in plain mode.
+    static QString plainTextOf(const EditorStream &stream);
 
     // Replaces the whole content by the file, read in the editor's mode: plain text in plain
     // mode; in rich mode RTF, except that a name ending in ".txt" (any case) and a file that

@@ -59,9 +59,14 @@ QLocale collationLocaleFor(const QLocale &userLocale)
     return QLocale(QLocale::French, QLocale::France);
 }
 
+QCollator dictionaryCollatorFor(const QLocale &userLocale)
+{
+    return caseInsensitiveCollator(collationLocaleFor(userLocale));
+}
+
 const QCollator &dictionaryCollator()
 {
-    static const QCollator collator = caseInsensitiveCollator(collationLocaleFor(QLocale()));
+    static const QCollator collator = dictionaryCollatorFor(QLocale());
     return collator;
 }
 

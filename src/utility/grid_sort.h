@@ -21,7 +21,11 @@ QLocale collationLocaleFor(const QLocale &userLocale);
 // ignored, symbols before digits before letters, accented letters beside their base letter.
 bool collatesDictionaries(const QLocale &locale);
 
-// The collator of the user's locale (QLocale()), case ignored, built at its first use.
+// The collator for a user of the given locale: the locale above, case ignored. Every list the
+// user sorts (dictionaries, the question list) goes through it.
+QCollator dictionaryCollatorFor(const QLocale &userLocale);
+
+// The collator of the user's locale (QLocale()), built at its first use.
 const QCollator &dictionaryCollator();
 
 // Whole-line comparison under that collation: below, equal to or above 0 as a sorts before,

@@ -10,7 +10,7 @@
 #include "platform/page_control.h"
 #include "platform/rich_text_editor.h"
 #include "platform/text_file.h"
-#include "utility/list_collation.h"
+#include "utility/grid_sort.h"
 #include "workbench/messages.h"
 #include "workbench/question_list.h"
 #include "workbench/universal_key.h"
@@ -87,7 +87,7 @@ void TForm1::Rier2Click()
 {
     CheckListBox *list = JvCheckListBox_QUESTION;
     const QStringList questions = list->items();
-    const QList<int> order = questionSortOrder(questions, listCollator());
+    const QList<int> order = questionSortOrder(questions, dictionaryCollator());
     QList<bool> ticks;
     ticks.reserve(questions.size());
     for (int i = 0; i < questions.size(); ++i)

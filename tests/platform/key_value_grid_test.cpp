@@ -2,7 +2,7 @@
 #include "platform/key_value_grid.h"
 #include "platform/platform_error.h"
 
-#include "labelled_cases.h"
+#include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "support/scripted_dialogs.h"
 

@@ -1,6 +1,6 @@
 #include "platform/platform_error.h"
 #include "platform/profile_file.h"
-#include "support/intent_name.h"
+#include "support/case_names.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"encoding: UTF-16 big-endian by its mark", utf16(u"[s]\nk=été\n"_s, false), u"s"_s, u"k"_s, u"été"_s},
         ReadCase{"robustness: overlong UTF-8 form read as Windows-1252", bytes("[s]\r\nk=\xC0\xAF\r\n"), u"s"_s, u"k"_s,
                  u"À¯"_s}),
-    [](const auto &info) { return test::intentName(info.param.intent, info.index); });
+    test::IntentName{});
 
 // ---- Writing: the rest of the file stays as it was -----------------------------------------
 
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"robustness: a lone last byte of a UTF-16 file stays at the very end",
                   utf16(u"[A]\n"_s, false) + bytes("\x41"), u"A"_s, u"k"_s, u"v"_s,
                   utf16(u"[A]\nk=v\n"_s, false) + bytes("\x41")}),
-    [](const auto &info) { return test::intentName(info.param.intent, info.index); });
+    test::IntentName{});
 
 TEST(ProfileFile, NewFileIsUtf8WithoutMarkAndCrLf)
 {

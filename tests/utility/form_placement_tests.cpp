@@ -1,4 +1,4 @@
-#include "support/intent_name.h"
+#include "support/case_names.h"
 #include "support/temp_folder.h"
 #include "utility/kx32_ini.h"
 
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"robustness: a number beyond 32 bits is ignored", u"100:100:800:9999999999"_s, kWindow900,
                       std::nullopt},
         PlacementCase{"robustness: an empty text is ignored", u""_s, kWindow900, std::nullopt}),
-    [](const auto &info) { return test::intentName(info.param.intent, info.index); });
+    test::IntentName{});
 
 // ---- On a window -----------------------------------------------------------------------------
 

@@ -4,10 +4,13 @@
 #include "platform/key_value_grid.h"
 #include "platform/key_value_strings.h"
 #include "platform/text_test_helpers.h"
+#include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -44,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LocaleCase{"nominal_english_user", QLocale(QLocale::English, QLocale::UnitedStates),
                                QLocale::English},
                     LocaleCase{"robustness_c_locale_orders_by_code_point", QLocale::c(), QLocale::French},
-                    LocaleCase{"robustness_posix_locale_is_c", QLocale(u"POSIX"_s), QLocale::French}),
+                    LocaleCase{"robustness_posix_locale_is_c", QLocale(u"POSIX"_s), QLocale::French},
+                    LocaleCase{"robustness_no_language_collates_in_french", QLocale(QLocale::AnyLanguage),
+                               QLocale::French}),
     [](const testing::TestParamInfo<LocaleCase> &info) { return std::string(info.param.label); });
 
 struct OrderCase
@@ -173,6 +178,42 @@ TEST(GridSort, AGridShowsItsRowsInTheNewOrder)
     EXPECT_EQ(grid.cellText(0, 1), u"<NOM>"_s);
     EXPECT_EQ(grid.cellText(1, 2), u"n"_s);
 }
+
+// --- Sorting a whole list with the collator of a given user ------------------------------------
+
+struct ListOrderCase
+{
+    const char *intent;
+    QLocale user;
+    QStringList texts;
+    QStringList sorted;
+};
+
+class CollatorForUser : public testing::TestWithParam<ListOrderCase>
+{
+};
+
+TEST_P(CollatorForUser, SortsAlphabeticallyIgnoringCase)
+{
+    const QCollator collator = dictionaryCollatorFor(GetParam().user);
+    QStringList texts = GetParam().texts;
+    std::stable_sort(texts.begin(), texts.end(),
+                     [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    EXPECT_EQ(texts, GetParam().sorted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CollatorForUser,
+    testing::Values(
+        ListOrderCase{"nominal: letter case is ignored", QLocale(u"fr_FR"_s), {u"<b>"_s, u"<A>"_s, u"<C>"_s},
+                      {u"<A>"_s, u"<b>"_s, u"<C>"_s}},
+        ListOrderCase{"nominal: the C locale does not fall back to code points", QLocale::c(),
+                      {u"<b>"_s, u"<A>"_s, u"<C>"_s}, {u"<A>"_s, u"<b>"_s, u"<C>"_s}},
+        ListOrderCase{"nominal: an accented letter sorts beside its base letter", QLocale::c(),
+                      {u"<F>"_s, u"<ÉTAT>"_s, u"<E>"_s}, {u"<E>"_s, u"<ÉTAT>"_s, u"<F>"_s}},
+        ListOrderCase{"nominal: the underscore of header keys sorts before letters", QLocale::c(),
+                      {u"<AGE>"_s, u"<_AUTEUR>"_s}, {u"<_AUTEUR>"_s, u"<AGE>"_s}}),
+    test::IntentName{});
 
 } // namespace
 } // namespace orvanto

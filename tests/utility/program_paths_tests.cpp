@@ -1,4 +1,4 @@
-#include "support/intent_name.h"
+#include "support/case_names.h"
 #include "utility/kx32_ini.h"
 
 #include <QCoreApplication>
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                  u"/applications/outil.app/contents/macos/"_s, u"Outil"_s, u"OUTIL"_s},
         PathCase{"robustness: no executable path gives no settings file", PathRules::posix(), QString(), QString(),
                  u"/"_s, QString(), QString()}),
-    [](const auto &info) { return test::intentName(info.param.intent, info.index); });
+    test::IntentName{});
 
 TEST(ProgramPaths, PlainFormsNameTheRunningExecutable)
 {

@@ -1,5 +1,5 @@
 #include "platform/platform_error.h"
-#include "support/intent_name.h"
+#include "support/case_names.h"
 #include "support/temp_folder.h"
 #include "utility/kx32_ini.h"
 
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QString(2047, u'a') + QString(953, u'b'), readString(QString()), QString(2047, u'a')},
         ReadCase{"nominal: a value of 2,047 characters reads back whole", QString(2047, u'é'), readString(QString()),
                  QString(2047, u'é')}),
-    [](const auto &info) { return test::intentName(info.param.intent, info.index); });
+    test::IntentName{});
 
 TEST(SettingsStore, MissingKeyInAnExistingFileGivesTheDefault)
 {
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"robustness: a key that would read back as a section",
                     [](const test::TempFolder &folder) { return folder.write(u"Outil.INI"_s, "[S]\r\nK=ancien\r\n"); },
                     u"[T]"_s}),
-    [](const auto &info) { return test::intentName(info.param.intent, info.index); });
+    test::IntentName{});
 
 } // namespace
 } // namespace orvanto

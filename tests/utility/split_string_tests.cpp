@@ -1,4 +1,4 @@
-#include "support/intent_name.h"
+#include "support/case_names.h"
 #include "utility/kx32_ini.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"nominal: a text without the separator is the one part", u"abc"_s, u":"_s, {u"abc"_s}},
         SplitCase{"robustness: an empty separator gives the whole text", u"a:b"_s, u""_s, {u"a:b"_s}},
         SplitCase{"robustness: the separator alone gives one empty part", u":"_s, u":"_s, {u""_s}}),
-    [](const auto &info) { return test::intentName(info.param.intent, info.index); });
+    test::IntentName{});
 
 } // namespace
 } // namespace orvanto

@@ -4,7 +4,7 @@
 #include "platform/platform_error.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
-#include "utility/list_collation.h"
+#include "utility/grid_sort.h"
 
 #include <gtest/gtest.h>
 
@@ -129,12 +129,12 @@ TEST(DictionaryKeys, TakesEveryKeyAsItStands)
 TEST(QuestionSortOrder, OrdersIgnoringCaseAndKeepsEqualQuestionsInPlace)
 {
     const QStringList questions{u"<b>"_s, u"<A>"_s, u"<a>"_s, u"<C>"_s, u"<B>"_s};
-    EXPECT_EQ(questionSortOrder(questions, listCollator(QLocale::c())), (QList<int>{1, 2, 0, 4, 3}));
+    EXPECT_EQ(questionSortOrder(questions, dictionaryCollatorFor(QLocale::c())), (QList<int>{1, 2, 0, 4, 3}));
 }
 
 TEST(QuestionSortOrder, EmptyAndSingleListsStayAsTheyAre)
 {
-    const QCollator collator = listCollator(QLocale::c());
+    const QCollator collator = dictionaryCollatorFor(QLocale::c());
     EXPECT_TRUE(questionSortOrder({}, collator).isEmpty());
     EXPECT_EQ(questionSortOrder({u"<A>"_s}, collator), QList<int>{0});
 }
