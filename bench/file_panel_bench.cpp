@@ -6,6 +6,7 @@
 // - "Regrouper les dictionnaires" on twenty files of 2,000 lines of one author, set against
 //   grouping the same lines already in memory (counter "x_in_memory": what reading, writing
 //   and re-reading the list add).
+#include "bench_main.h"
 #include "platform/file_list_box.h"
 #include "platform/edit_box.h"
 #include "platform/registry.h"
@@ -18,7 +19,6 @@
 #include "workbench/tform1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -188,13 +188,5 @@ BENCHMARK(BM_GroupingCommand)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvanto::bench::runBenchmarks(argc, argv);
 }
