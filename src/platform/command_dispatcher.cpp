@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <new>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -63,6 +64,28 @@ bool CommandDispatcher::run(const std::function<void()> &command) noexcept
     if (!failure && m_pending)
         failure = m_pending;
     m_pending = nullptr;
+    if (failure)
+        showFailure(failure);
+    return !failure;
+}
+
+bool CommandDispatcher::runStep(const std::function<void()> &step) noexcept
+{
+    // A failure kept before the step belongs to the command around it, and stays its own.
+    const std::exception_ptr outer = std::exchange(m_pending, nullptr);
+    std::exception_ptr failure;
+    {
+        DepthGuard guard(m_depth);
+        try {
+            step();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    // One that a nested run kept inside the step, and nobody took back, is the step's.
+    if (!failure)
+        failure = m_pending;
+    m_pending = outer;
     if (failure)
         showFailure(failure);
     return !failure;

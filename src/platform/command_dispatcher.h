@@ -25,6 +25,11 @@ public:
     // True when the command ran to its end.
     bool run(const std::function<void()> &command) noexcept;
 
+    // Runs one step of a command whose failure must not hold up the steps after it: the
+    // failure is shown in the error box at once, also inside another command, and is not left
+    // for that command, which goes on. True when the step ran to its end.
+    bool runStep(const std::function<void()> &step) noexcept;
+
     // Raises the failure that a nested run kept, if any.
     void rethrowPending();
 

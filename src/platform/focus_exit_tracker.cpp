@@ -41,8 +41,11 @@ void FocusExitTracker::focusMoved(QWidget *now)
         exited.append(w);
     for (QWidget *w : std::as_const(exited)) {
         const auto handler = m_handlers.constFind(w);
-        if (handler != m_handlers.constEnd())
-            m_dispatcher.run(*handler);
+        if (handler == m_handlers.constEnd())
+            continue;
+        if (onExit)
+            onExit(w);
+        m_dispatcher.run(*handler);
     }
 }
 

@@ -28,6 +28,10 @@ public:
     // The control of the window that holds the focus, also while a menu of the window is open.
     QWidget *focusedControl() const;
 
+    // Told of each exit just before its handler runs, innermost first, whatever the handlers
+    // do: tests and diagnostics follow the order with it.
+    std::function<void(QWidget *control)> onExit;
+
 private:
     void focusMoved(QWidget *now);
 

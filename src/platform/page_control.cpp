@@ -2,6 +2,7 @@
 
 #include "platform/command_dispatcher.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTabBar>
 
@@ -42,6 +43,7 @@ PageControl::PageControl(CommandDispatcher &dispatcher, QWidget *parent)
 void PageControl::addPage(TabSheet *page)
 {
     page->m_control = this;
+    page->installEventFilter(this);
     addTab(page, tabTextFor(page->caption()));
 }
 
@@ -65,8 +67,28 @@ void PageControl::captionChanged(TabSheet *page)
         setTabText(index, tabTextFor(page->caption()));
 }
 
+// Qt hides the old page before it gives the focus to the new one, and hiding the focused
+// control passes the focus to the next control of the window, which may lie anywhere (the
+// other page control's tabs, a grid of another pane). Controls outside would then be told that
+// the focus left them for nothing. Parking the focus on the tabs keeps it inside this control
+// while the page changes.
+void PageControl::pageHidden(TabSheet *page)
+{
+    // Only a page put away while the control stays on screen: a window being closed or
+    // minimised hides every page and must move no focus.
+    if (!page->isHidden() || !isVisible())
+        return;
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && page->isAncestorOf(focus))
+        tabBar()->setFocus(Qt::OtherFocusReason);
+}
+
 bool PageControl::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Hide) {
+        if (auto *page = qobject_cast<TabSheet *>(watched); page && page->m_control == this)
+            pageHidden(page);
+    }
     if (watched == tabBar() && event->type() == QEvent::MouseButtonPress && onMouseDown) {
         const auto *press = static_cast<QMouseEvent *>(event);
         const Qt::MouseButton button = press->button();

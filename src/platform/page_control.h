@@ -27,7 +27,9 @@ private:
 };
 
 // Pages with tabs. The change handler runs only when the user selects a page; a page chosen
-// by the program runs nothing. The tab strip reports mouse presses with their button.
+// by the program runs nothing. The tab strip reports mouse presses with their button. When the
+// page that holds the focus goes away, the focus stays inside the control (on its tabs, then
+// on the new page): changing pages never takes it through a control outside.
 class PageControl : public QTabWidget
 {
     Q_OBJECT
@@ -50,6 +52,7 @@ protected:
 private:
     friend class TabSheet;
     void captionChanged(TabSheet *page);
+    void pageHidden(TabSheet *page);
 
     CommandDispatcher &m_dispatcher;
     bool m_selectingFromCode = false;

@@ -1,5 +1,6 @@
 #include "utility/kx32_ini.h"
 
+#include "platform/window_frame.h"
 #include "utility/integer_text.h"
 
 #include <QGuiApplication>
@@ -65,9 +66,24 @@ FormPlacement CurrentFormPlacement(const QWidget &form)
     return {frame.x(), frame.y(), frame.width(), frame.height()};
 }
 
+void SaveFormPlacement(const QWidget &form, const QString &section, const QString &iniFile)
+{
+    INI_WriteString(section, form.objectName(), FormPlacementText(CurrentFormPlacement(form)), iniFile);
+}
+
+void RestoreFormPlacement(QWidget &form, const QString &section, const QSize &workArea, const QString &iniFile)
+{
+    const FormPlacement current = CurrentFormPlacement(form);
+    const QString stored = INI_ReadString(section, form.objectName(), FormPlacementText(current), iniFile);
+    const std::optional<FormPlacement> placement = RestoredFormPlacement(stored, current, workArea);
+    if (!placement)
+        return;
+    setWindowFrameGeometry(form, QRect(placement->left, placement->top, placement->width, placement->height));
+}
+
 void INI_SaveFormPos(const QWidget &form, const QString &iniFile)
 {
-    INI_WriteString(GetAppName(false), form.objectName(), FormPlacementText(CurrentFormPlacement(form)), iniFile);
+    SaveFormPlacement(form, GetAppName(false), iniFile);
 }
 
 void INI_GetFormPos(QWidget &form, const QString &iniFile)
@@ -77,16 +93,7 @@ void INI_GetFormPos(QWidget &form, const QString &iniFile)
 
 void INI_GetFormPos(QWidget &form, const QSize &workArea, const QString &iniFile)
 {
-    const FormPlacement current = CurrentFormPlacement(form);
-    const QString stored = INI_ReadString(GetAppName(false), form.objectName(), FormPlacementText(current), iniFile);
-    const std::optional<FormPlacement> placement = RestoredFormPlacement(stored, current, workArea);
-    if (!placement)
-        return;
-    // move() places the outer frame; resize() sizes the inside, so the frame's own thickness
-    // (known once the window has been shown) comes off the stored outer size.
-    const QSize frameExtra = form.frameGeometry().size() - form.geometry().size();
-    form.move(placement->left, placement->top);
-    form.resize(placement->width - frameExtra.width(), placement->height - frameExtra.height());
+    RestoreFormPlacement(form, GetAppName(false), workArea, iniFile);
 }
 
 } // namespace orvanto

@@ -103,6 +103,11 @@ void INI_SaveFormPos(const QWidget &form, const QString &iniFile = QString());
 void INI_GetFormPos(QWidget &form, const QString &iniFile = QString());
 void INI_GetFormPos(QWidget &form, const QSize &workArea, const QString &iniFile);
 
+// Pure forms: the section (the program's name) and the work area come from the caller. The
+// restore places the outer frame, also before the window is first shown (window_frame.h).
+void SaveFormPlacement(const QWidget &form, const QString &section, const QString &iniFile);
+void RestoreFormPlacement(QWidget &form, const QString &section, const QSize &workArea, const QString &iniFile);
+
 // ---- Ticked menu items -----------------------------------------------------------------------
 // Section "CASES_A_COCHER", one key per action owned by the window (at any depth, in creation
 // order) whose object name, lower-cased, holds "chk_"; other kinds of object never take part.

@@ -2,18 +2,58 @@
 
 #include "workbench/tform1.h"
 
-#include "workbench/not_built.h"
-
+#include "platform/command_dispatcher.h"
+#include "platform/dialogs.h"
+#include "platform/file_io.h"
+#include "platform/key_value_grid.h"
+#include "platform/page_control.h"
+#include "platform/path_rules.h"
+#include "platform/rich_text_editor.h"
+#include "platform/shell.h"
+#include "platform/tri_state_check_box.h"
 #include "utility/kx32_ini.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
 namespace orvanto {
 
+namespace {
+
+const QString kOptions = u"OPTIONS"_s;
+const QString kAutoTrad = u"AUTOTRAD"_s;
+const QString kAutoSave = u"AUTOSAVE"_s;
+const QString kDisplay = u"AFFICHAGE"_s;
+const QString kScriptsPane = u"TEXTE"_s;
+
+// The room the window is kept on: the environment's, or the primary screen's when it names none.
+QSize workArea(const WorkbenchEnvironment &environment)
+{
+    if (environment.workArea)
+        return environment.workArea().size();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize(1024, 768);
+}
+
+void setDefaultLabel(TabSheet *page, const QString &label)
+{
+    if (page->caption().isEmpty())
+        page->setCaption(label);
+}
+
+} // namespace
+
+QString TForm1::programName() const
+{
+    return GetAppName(m_environment.executablePath, false);
+}
+
 void TForm1::FormCreate()
 {
-    // The configuration restore runs here once it is built.
-    pendingEvent("INI_GETExecute");
+    executeCommand(u"INI_GETExecute"_s, &TForm1::INI_GETExecute);
+    // Whatever the restore managed, the file list and the backup have what they need.
     FileTypeWord = u"dico"_s;
     DIR.root = GetAppDir(m_environment.executablePath);
     DIR.actif = DIR.root;
@@ -22,23 +62,113 @@ void TForm1::FormCreate()
 
 void TForm1::FormClose()
 {
-    // The configuration save runs here once it is built.
-    pendingEvent("INI_SAVEExecute");
+    executeCommand(u"INI_SAVEExecute"_s, &TForm1::INI_SAVEExecute);
 }
 
+// Each step stands alone: one damaged working file shows its error and keeps none of the
+// others from loading.
 void TForm1::INI_GETExecute()
 {
-    notBuilt("INI_GETExecute");
+    const QString ini = settingsFile();
+    CommandDispatcher &steps = *m_dispatcher;
+
+    steps.runStep([&] { RestoreFormPlacement(*this, programName(), workArea(m_environment), ini); });
+    steps.runStep([&] { INI_GetChecks(*this, ini); });
+    steps.runStep([&] { AUTO_TRAD->setTicked(INI_ReadBool(kOptions, kAutoTrad, false, ini)); });
+    steps.runStep([&] { AUTO_SAVE->setTicked(INI_ReadBool(kOptions, kAutoSave, true, ini)); });
+
+    restoreLoad(u"DICO_QUESTIONS_LOADExecute"_s, &TForm1::DICO_QUESTIONS_LOADExecute, questionsWorkingCopy());
+    // The files the dictionary loads read, named as those loads name them; a file that failed
+    // is only looked for once its load has failed, when nothing has moved the labels since.
+    const auto recorded = [&](const QString &key, const QString &name) {
+        return [&, key, name]() -> QString { return INI_ReadString(u"DICO"_s, key, programFolder() + name, ini); };
+    };
+    restoreDictionary(u"DICO_EXT_LOADExecute"_s, &TForm1::DICO_EXT_LOADExecute, ValueListEditor_EXT,
+                      recorded(u"EXTERNE"_s, u"~EXTERNE.DICO"_s));
+    restoreDictionary(u"DICO_INT_LOADExecute"_s, &TForm1::DICO_INT_LOADExecute, ValueListEditor_INT,
+                      recorded(u"INTERNE"_s, u"~INTERNE.DICO"_s));
+    restoreDictionary(u"DICO_FUSION_LOADExecute"_s, &TForm1::DICO_FUSION_LOADExecute, ValueListEditor_FUSION,
+                      [&]() -> QString {
+                          return programFolder() + TabSheet_DIC_EXT->caption() + u'_' + TabSheet_DIC_INT->caption()
+                                 + u".OVX"_s;
+                      });
+    restoreDictionary(u"DICO_VEL_LOADExecute"_s, &TForm1::DICO_VEL_LOADExecute, ValueListEditor_VELMORA,
+                      recorded(u"VELMORA"_s, u"~VELMORA.DICO"_s));
+    restoreLoad(u"TRA_EXT_LOADExecute"_s, &TForm1::TRA_EXT_LOADExecute,
+                INI_ReadString(u"TRAMEL"_s, u"EXTERNE"_s, scriptWorkingCopy(TRAMEL_EXT), ini));
+
+    steps.runStep([&] { setScriptsPaneHeight(INI_ReadInteger(kDisplay, kScriptsPane, scriptsPaneHeight(), ini)); });
+    steps.runStep([&] {
+        setDefaultLabel(TabSheet_DIC_EXT, u"~EXTERNE"_s);
+        setDefaultLabel(TabSheet_TRA_EXT, u"~EXTERNE"_s);
+        setDefaultLabel(TabSheet_DIC_INT, u"~INTERNE"_s);
+        setDefaultLabel(TabSheet_TRA_INT, u"~INTERNE"_s);
+    });
 }
 
+void TForm1::restoreLoad(const QString &handlerName, Handler load, const QString &file)
+{
+    const QString path = resolveCaseInsensitively(file);
+    if (m_dispatcher->runStep([&] { executeCommand(handlerName, load); }))
+        m_failedLoads.forget(path);
+    else
+        m_failedLoads.remember(path);
+}
+
+void TForm1::restoreDictionary(const QString &handlerName, Handler load, KeyValueGrid *grid,
+                               const std::function<QString()> &file)
+{
+    if (m_dispatcher->runStep([&] { executeCommand(handlerName, load); }))
+        return;
+    // A load that stopped at a repeated key has marked its file already; one that could not
+    // read the file at all leaves that to us, so the next save over it keeps it too.
+    KeyValueStrings &list = grid->strings();
+    const QString path = resolveCaseInsensitively(file());
+    if (list.incompleteSource().isEmpty() && fileExists(path))
+        list.setIncompleteSource(path);
+}
+
+// Stops at the first step that fails: with a settings file that cannot be written, nothing at
+// all is saved.
 void TForm1::INI_SAVEExecute()
 {
-    notBuilt("INI_SAVEExecute");
+    const QString ini = settingsFile();
+    SaveFormPlacement(*this, programName(), ini);
+    INI_SaveChecks(*this, ini);
+    INI_WriteBool(kOptions, kAutoTrad, AUTO_TRAD->ticked(), ini);
+    INI_WriteBool(kOptions, kAutoSave, AUTO_SAVE->ticked(), ini);
+
+    executeCommand(u"DICO_QUESTIONS_SAVEExecute"_s, &TForm1::DICO_QUESTIONS_SAVEExecute);
+    executeCommand(u"DICO_EXT_SAVEExecute"_s, &TForm1::DICO_EXT_SAVEExecute);
+    executeCommand(u"DICO_INT_SAVEExecute"_s, &TForm1::DICO_INT_SAVEExecute);
+    executeCommand(u"DICO_FUSION_SAVEExecute"_s, &TForm1::DICO_FUSION_SAVEExecute);
+    executeCommand(u"DICO_VEL_SAVEExecute"_s, &TForm1::DICO_VEL_SAVEExecute);
+
+    for (RichTextEditor *editor : {TRAMEL_EXT, TRAMEL_INT, TRAMEL_ORVANTO})
+        writeScriptFile(editor, scriptWorkingCopy(editor));
+
+    INI_WriteInteger(kDisplay, kScriptsPane, scriptsPaneHeight(), ini);
+}
+
+bool TForm1::closeAfterSaving()
+{
+    // The save's failure is shown at once, also when the close comes from a command (Quitter),
+    // so that the question below follows its error box.
+    if (m_dispatcher->runStep([this] { FormClose(); }))
+        return true;
+    // A settings file or folder that can never be written must not keep the user in.
+    bool closeAnyway = false;
+    m_dispatcher->runStep([&] {
+        closeAnyway = m_environment.dialogs->askOkCancel(MessageKind::Confirmation, u"Fermer sans enregistrer ?"_s);
+    });
+    return closeAnyway;
 }
 
 void TForm1::Editerlaconfiguration1Click()
 {
-    notBuilt("Editerlaconfiguration1Click");
+    // Under the letter case the file already has; what the user changes there is read at the
+    // next restore.
+    m_environment.shell->openInTextEditor(resolveCaseInsensitively(settingsFile()));
 }
 
 } // namespace orvanto

@@ -2,11 +2,45 @@
 
 #include "workbench/tform1.h"
 
-#include "workbench/not_built.h"
-
+#include "platform/dialogs.h"
+#include "platform/key_value_grid.h"
+#include "platform/key_value_grid_model.h"
+#include "platform/key_value_strings.h"
+#include "platform/platform_error.h"
 #include "platform/tab_set.h"
+#include "platform/tri_state_check_box.h"
+#include "utility/grid_sort.h"
+#include "workbench/messages.h"
+#include "workbench/universal_key.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+using namespace Qt::StringLiterals;
 
 namespace orvanto {
+
+namespace {
+
+// The key shown in a row below the title row; the one empty row of a grid without lines
+// shows an empty key. The title row holds no key: it is refused like a row past the end.
+QString keyOfRow(const KeyValueGrid &grid, int row)
+{
+    if (row < 1)
+        throw PlatformError(u"Indice de grille hors limites"_s);
+    return grid.cellText(KeyValueGridModel::KeyColumn, row);
+}
+
+// The clipboard's text becomes the value of the key in the remembered row, as it is: a value
+// pasted from a letter keeps its blanks and line breaks. When an earlier line carries the same
+// key, that line receives it (the value of a key is always its first line's).
+void fillValueFromClipboard(KeyValueGrid &grid, int editRow)
+{
+    const QString key = keyOfRow(grid, editRow);
+    grid.setValue(key, QGuiApplication::clipboard()->text());
+}
+
+} // namespace
 
 void TForm1::ValueListEditor_EXTSetEditText(int col, int row, const QString &)
 {
@@ -39,107 +73,122 @@ void TForm1::ValueListEditor_INTClick()
 
 void TForm1::ValueListEditor_EXTDblClick()
 {
-    pendingEvent("ValueListEditor_EXTDblClick");
+    fillValueFromClipboard(*ValueListEditor_EXT, EditRow);
 }
 
 void TForm1::ValueListEditor_INTDblClick()
 {
-    pendingEvent("ValueListEditor_INTDblClick");
+    fillValueFromClipboard(*ValueListEditor_INT, EditRow);
 }
 
 void TForm1::ValueListEditor_EXTExit()
 {
-    pendingEvent("ValueListEditor_EXTExit");
+    if (AUTO_SAVE->ticked())
+        executeCommand(u"DICO_EXT_SAVEExecute"_s, &TForm1::DICO_EXT_SAVEExecute);
 }
 
 void TForm1::ValueListEditor_INTExit()
 {
-    pendingEvent("ValueListEditor_INTExit");
+    if (AUTO_SAVE->ticked())
+        executeCommand(u"DICO_INT_SAVEExecute"_s, &TForm1::DICO_INT_SAVEExecute);
 }
 
+// Offered by both the internal and the external grid's menus: the new line always goes to the
+// internal dictionary, with no key, ready for a value; the tidying before a save drops it
+// if it stays without a key.
 void TForm1::mnu_IN_ADDClick()
 {
-    notBuilt("mnu_IN_ADDClick");
+    ValueListEditor_INT->strings().append(QString());
 }
 
+// The row commands act on the row reported last, which a right click leaves on the grid's
+// current row, not on the row under the mouse.
 void TForm1::mnu_IN_DELClick()
 {
-    notBuilt("mnu_IN_DELClick");
+    ValueListEditor_INT->deleteRow(EditRow);
 }
 
 void TForm1::MenuItem2Click()
 {
-    notBuilt("MenuItem2Click");
+    ValueListEditor_EXT->deleteRow(EditRow);
 }
 
+// Clearing takes the header entries too: the page switch and the tidying before a save
+// bring them back.
 void TForm1::Purgerlaliste1Click()
 {
-    notBuilt("Purgerlaliste1Click");
+    ValueListEditor_EXT->strings().clear();
 }
 
 void TForm1::DICO_EXT_CLEARExecute()
 {
-    notBuilt("DICO_EXT_CLEARExecute");
+    ValueListEditor_EXT->strings().clear();
 }
 
 void TForm1::DICO_INT_CLEARExecute()
 {
-    notBuilt("DICO_INT_CLEARExecute");
+    ValueListEditor_INT->strings().clear();
 }
 
 void TForm1::Purgerlaliste2Click()
 {
-    notBuilt("Purgerlaliste2Click");
+    ValueListEditor_INT->strings().clear();
 }
 
+// A key already in the Velmora dictionary, in any letter case, is refused by the grid itself
+// with its duplicate-key error: nothing is appended.
 void TForm1::Ajouter1Click()
 {
-    notBuilt("Ajouter1Click");
+    const std::optional<QString> answer =
+        m_environment.dialogs->inputQuery(u"Ajouter une Question"_s, u"QUESTION"_s, QString());
+    if (!answer)
+        return;
+    ValueListEditor_VELMORA->strings().append(normaliseUniversalKey(*answer) + u'=');
 }
 
 void TForm1::PANEL_HAUTButtonClick()
 {
-    notBuilt("PANEL_HAUTButtonClick");
+    m_environment.dialogs->showMessage(MessageKind::Information, dictionariesHelpText());
 }
 
 void TForm1::Rier1Click()
 {
-    notBuilt("Rier1Click");
+    SortByKey(*ValueListEditor_EXT);
 }
 
 void TForm1::rierparValeur1Click()
 {
-    notBuilt("rierparValeur1Click");
+    SortByValue(*ValueListEditor_EXT);
 }
 
 void TForm1::RierparCl1Click()
 {
-    notBuilt("RierparCl1Click");
+    SortByKey(*ValueListEditor_INT);
 }
 
 void TForm1::RierparValeur2Click()
 {
-    notBuilt("RierparValeur2Click");
+    SortByValue(*ValueListEditor_INT);
 }
 
 void TForm1::MenuItem8Click()
 {
-    notBuilt("MenuItem8Click");
+    SortByKey(*ValueListEditor_FUSION);
 }
 
 void TForm1::MenuItem9Click()
 {
-    notBuilt("MenuItem9Click");
+    SortByValue(*ValueListEditor_FUSION);
 }
 
 void TForm1::rierparcl2Click()
 {
-    notBuilt("rierparcl2Click");
+    SortByKey(*ValueListEditor_VELMORA);
 }
 
 void TForm1::rierparvaleur3Click()
 {
-    notBuilt("rierparvaleur3Click");
+    SortByValue(*ValueListEditor_VELMORA);
 }
 
 } // namespace orvanto

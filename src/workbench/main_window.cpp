@@ -114,22 +114,32 @@ bool TForm1::runCommand(const QString &handlerName, Handler handler)
 
 int TForm1::scriptsPaneHeight() const
 {
+    if (m_pendingScriptsPaneHeight)
+        return *m_pendingScriptsPaneHeight;
     const QList<int> sizes = Splitter1->sizes();
     return sizes.size() == 2 ? sizes.at(1) : 0;
 }
 
 void TForm1::setScriptsPaneHeight(int height)
 {
+    // Before the window is shown the splitter has no real size, and the sizes given to it then
+    // do not survive its first layout: keep the height until the window is shown.
+    if (!Splitter1->isVisible()) {
+        m_pendingScriptsPaneHeight = height;
+        return;
+    }
+    m_pendingScriptsPaneHeight.reset();
     const QList<int> sizes = Splitter1->sizes();
     const int total = sizes.size() == 2 ? sizes.at(0) + sizes.at(1) : 0;
-    // Before the first layout the splitter has no size yet: give it the wanted height plus room
-    // for the dictionaries, and let the layout share what is really there.
     Splitter1->setSizes({qMax(total - height, 1), height});
 }
 
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    // The layout has given the splitter its size: the pane height kept until now can apply.
+    if (m_pendingScriptsPaneHeight)
+        setScriptsPaneHeight(*m_pendingScriptsPaneHeight);
     // Coming back from a minimised state, or re-showing the window to change its stay-on-top
     // style, is not a new show.
     if (event->spontaneous() || m_applyingStayOnTop)
@@ -139,10 +149,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (m_dispatcher->run([this] { FormClose(); }))
-        event->accept();
-    else
-        event->ignore();
+    event->setAccepted(closeAfterSaving());
 }
 
 void TForm1::FormShow()

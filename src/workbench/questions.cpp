@@ -110,8 +110,9 @@ void TForm1::Rier2Click()
 
 void TForm1::DICO_QUESTIONS_SAVEExecute()
 {
-    m_questionsEncoding =
-        writeTextLines(questionsWorkingCopy(), JvCheckListBox_QUESTION->items(), m_questionsEncoding);
+    const QString path = questionsWorkingCopy();
+    m_failedLoads.keepBeforeReplacing(path);
+    m_questionsEncoding = writeTextLines(path, JvCheckListBox_QUESTION->items(), m_questionsEncoding);
     JvFileListBox1->refresh();
 }
 

@@ -104,6 +104,7 @@ QString TForm1::scriptWorkingCopy(const RichTextEditor *editor) const
 
 void TForm1::writeScriptFile(RichTextEditor *editor, const QString &path)
 {
+    m_failedLoads.keepBeforeReplacing(path);
     const QStringList unwritable = editor->saveToFile(path);
     if (!unwritable.isEmpty())
         m_environment.dialogs->showMessage(MessageKind::Warning, unwritableCharactersWarningText(path, unwritable));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/failed_loads.h"
 #include "platform/text_encoding.h"
 #include "workbench/environment.h"
 
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -167,6 +169,22 @@ public:
     void INI_GETExecute();
     void INI_SAVEExecute();
     void Editerlaconfiguration1Click();
+
+private:
+    // The section of the settings file that holds the placement: the executable's name.
+    QString programName() const;
+    // One load of the restore, which shows its failure and lets the restore go on; a file that
+    // failed is kept as ".bak" by the next save over it.
+    void restoreLoad(const QString &handlerName, Handler load, const QString &file);
+    void restoreDictionary(const QString &handlerName, Handler load, KeyValueGrid *grid,
+                           const std::function<QString()> &file);
+    // The save at close; when it fails, whether the user closes anyway.
+    bool closeAfterSaving();
+    FailedLoads m_failedLoads;
+    // The scripts pane's height, set before the window is shown and applied once it is.
+    std::optional<int> m_pendingScriptsPaneHeight;
+
+public:
 
     // ---- Dictionary files, fusion, tidying (dictionaries.cpp, tidying.cpp) --------------
     void DICO_EXT_SAVEExecute();

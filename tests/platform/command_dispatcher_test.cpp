@@ -57,6 +57,35 @@ TEST(CommandDispatcher, NestedFailureNobodyTookBackIsShownWhenTheCommandEnds)
     EXPECT_TRUE(dispatcher.run([&] { dispatcher.rethrowPending(); }));
 }
 
+TEST(CommandDispatcher, AFailedStepIsShownAtOnceAndTheCommandGoesOn)
+{
+    test::ScriptedDialogs dialogs;
+    CommandDispatcher dispatcher(dialogs);
+    bool reachedTheEnd = false;
+    EXPECT_TRUE(dispatcher.run([&] {
+        EXPECT_FALSE(dispatcher.runStep([] { throw PlatformError(u"premier"_s); }));
+        EXPECT_EQ(dialogs.errors(), QStringList{u"premier"_s});
+        EXPECT_TRUE(dispatcher.runStep([] {}));
+        EXPECT_FALSE(dispatcher.runStep([] { throw PlatformError(u"second"_s); }));
+        reachedTheEnd = true;
+    }));
+    EXPECT_TRUE(reachedTheEnd);
+    EXPECT_EQ(dialogs.errors(), (QStringList{u"premier"_s, u"second"_s}));
+}
+
+TEST(CommandDispatcher, AFailureKeptInsideAStepIsTheStepsAndOneKeptBeforeItStaysTheCommands)
+{
+    test::ScriptedDialogs dialogs;
+    CommandDispatcher dispatcher(dialogs);
+    EXPECT_FALSE(dispatcher.run([&] {
+        dispatcher.run([] { throw PlatformError(u"avant"_s); });
+        EXPECT_FALSE(dispatcher.runStep([&] { dispatcher.run([] { throw PlatformError(u"dedans"_s); }); }));
+        EXPECT_EQ(dialogs.errors(), QStringList{u"dedans"_s});
+        dispatcher.rethrowPending();
+    }));
+    EXPECT_EQ(dialogs.errors(), (QStringList{u"dedans"_s, u"avant"_s}));
+}
+
 TEST(CommandDispatcher, AbandonedCommandDoesNotLeaveTheHourglass)
 {
     test::ScriptedDialogs dialogs;

@@ -96,6 +96,19 @@ TEST_F(FocusExitTest, OpeningAPopupMenuIsNoExit)
     EXPECT_EQ(tracker->focusedControl(), grid);
 }
 
+// The hook follows the order whatever the handlers do, a failing one included; controls
+// without a handler (the neighbour, the window) are not reported.
+TEST_F(FocusExitTest, TheExitHookSeesEachExitBeforeItsHandlerEvenWhenOneFails)
+{
+    tracker->setExitHandler(grid, [] { throw PlatformError(u"sauvegarde impossible"_s); });
+    tracker->onExit = [this](QWidget *control) {
+        exits.append(control == grid ? u"hook grid"_s : control == container ? u"hook container"_s : u"other"_s);
+    };
+    focus(outside);
+    EXPECT_EQ(exits, (QStringList{u"hook grid"_s, u"hook container"_s, u"container"_s}));
+    EXPECT_EQ(dialogs.errors(), QStringList{u"sauvegarde impossible"_s});
+}
+
 TEST_F(FocusExitTest, FailingExitDuringACommandReachesThatCommand)
 {
     tracker->setExitHandler(grid, [] { throw PlatformError(u"sauvegarde impossible"_s); });

@@ -122,6 +122,17 @@ TEST_F(FormPlacementOnWindow, MalformedPlacementLeavesTheWindowWhereItIs)
     EXPECT_EQ(placed(), QRect(30, 40, 900, 700));
 }
 
+TEST_F(FormPlacementOnWindow, TheSectionCanBeNamedByTheCaller)
+{
+    m_form.setGeometry(100, 100, 800, 600);
+    SaveFormPlacement(m_form, u"orvanto"_s, m_ini);
+    EXPECT_EQ(m_folder.read(u"Outil.INI"_s), QByteArray("[orvanto]\r\nForm1=100:100:800:600\r\n"));
+
+    m_form.setGeometry(5, 5, 300, 200);
+    RestoreFormPlacement(m_form, u"orvanto"_s, kWorkArea, m_ini);
+    EXPECT_EQ(placed(), QRect(100, 100, 800, 600));
+}
+
 TEST_F(FormPlacementOnWindow, EachWindowHasItsOwnKey)
 {
     QWidget other;

@@ -9,6 +9,7 @@
 #include "platform/platform_error.h"
 #include "platform/rich_text_editor.h"
 #include "platform/screen_cursor.h"
+#include "platform/tri_state_check_box.h"
 #include "support/qt_printers.h"
 #include "utility/grid_sort.h"
 #include "workbench/messages.h"
@@ -124,6 +125,10 @@ TEST_F(TranslationTest, TwentyAppliedRowsAreAllCountedAndTheFirstNineteenListed)
 TEST_F(TranslationTest, AfterReplacingTheUniversalEditorHasTheFocusAndTheCaretAfterTheLastKey)
 {
     TForm1 &w = shownWindow();
+    // The focus leaves the grid at the first match: with "Sauvegarde Auto" ticked its save
+    // would tidy the dictionary in the middle of the walk (see the walk tests below). This case
+    // is about where the focus and the caret end.
+    w.AUTO_SAVE->setTicked(false);
     setLines(w.ValueListEditor_EXT, {u"<NOM>=nom"_s, u"<AGE>=âge"_s, u"<ABSENT>=rien"_s});
     w.TRAMEL_EXT->setText(u"âge nom âge fin"_s);
     w.ValueListEditor_EXT->setFocus();

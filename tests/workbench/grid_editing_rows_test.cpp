@@ -1,0 +1,301 @@
+#include "grid_editing_fixture.h"
+
+#include "platform/caption_panel.h"
+#include "support/case_names.h"
+#include "support/qt_printers.h"
+
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace orvanto {
+namespace {
+
+using Call = test::ScriptedDialogs::Call;
+using GridRows = test::GridEditingFixture;
+
+const QString kBadRow = u"Indice de grille hors limites"_s;
+
+// ---- Deleting the remembered row ------------------------------------------------------------
+
+// The dictionary is in the grid before the window shows, so nothing was ever reported: the
+// program filling a grid on screen is a report of its own.
+class GridRowsBeforeAnyReport : public test::GridEditingFixture
+{
+protected:
+    void SetUp() override
+    {
+        test::WindowFixture::SetUp();
+        window().ValueListEditor_EXT->strings().replaceAll({u"<A>=1"_s, u"<B>=2"_s});
+        w = &shownWindow();
+    }
+};
+
+TEST_F(GridRowsBeforeAnyReport, DeleteFromAKeyboardOpenedMenuDeletesNothingAndShowsTheIndexError)
+{
+    ASSERT_EQ(w->EditRow, 0);
+
+    chooseInMenu(menuFromKeyboard(w->ValueListEditor_EXT), u"MenuItem2"_s);
+
+    EXPECT_EQ(dialogs.errors(), QStringList{kBadRow});
+    EXPECT_EQ(w->ValueListEditor_EXT->strings().lines(), (QStringList{u"<A>=1"_s, u"<B>=2"_s}));
+}
+
+struct RightClickDelete
+{
+    const char *intent;
+    bool external;
+    const char *item;
+};
+
+class GridRightClickDelete : public test::GridEditingFixture, public testing::WithParamInterface<RightClickDelete>
+{
+};
+
+// The right click reports the grid's current row, not the row under the mouse, and the
+// delete acts on what was reported.
+TEST_P(GridRightClickDelete, DeletesTheCurrentRowNotTheOneUnderTheMouse)
+{
+    KeyValueGrid *grid = GetParam().external ? w->ValueListEditor_EXT : w->ValueListEditor_INT;
+    show(grid, {u"<A>=1"_s, u"<B>=2"_s, u"<C>=3"_s});
+    click(grid, 1);
+    ASSERT_EQ(grid->currentRow(), 1);
+
+    chooseInMenu(rightClick(grid, 3), QString::fromLatin1(GetParam().item));
+
+    EXPECT_EQ(grid->strings().lines(), (QStringList{u"<B>=2"_s, u"<C>=3"_s}));
+    EXPECT_TRUE(dialogs.records().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GridRightClickDelete,
+                         testing::Values(RightClickDelete{"nominal: external grid", true, "MenuItem2"},
+                                         RightClickDelete{"nominal: internal grid", false, "mnu_IN_DEL"}),
+                         test::IntentName());
+
+// The one remembered row is shared by three grids; a report from one of them can leave a row
+// the other does not have.
+TEST_F(GridRows, ARowReportedByALongerGridIsOutOfRangeForTheExternalGrid)
+{
+    show(w->ValueListEditor_VELMORA, {u"<A>="_s, u"<B>="_s, u"<C>="_s, u"<D>="_s});
+    click(w->ValueListEditor_VELMORA, 4);
+    ASSERT_EQ(w->EditRow, 4);
+    show(w->ValueListEditor_EXT, {u"<X>=1"_s, u"<Y>=2"_s});
+
+    chooseInMenu(menuFromKeyboard(w->ValueListEditor_EXT), u"MenuItem2"_s);
+
+    EXPECT_EQ(dialogs.errors(), QStringList{kBadRow});
+    EXPECT_EQ(w->ValueListEditor_EXT->strings().lines(), (QStringList{u"<X>=1"_s, u"<Y>=2"_s}));
+    EXPECT_EQ(w->ValueListEditor_VELMORA->strings().count(), 4);
+}
+
+TEST_F(GridRows, DeletingOnAGridWithoutLinesGivesTheIndexError)
+{
+    show(w->ValueListEditor_INT, {});
+    chooseInMenu(rightClick(w->ValueListEditor_INT, 1), u"mnu_IN_DEL"_s);
+    EXPECT_EQ(w->EditRow, 1);
+    EXPECT_EQ(dialogs.errors(), QStringList{kBadRow});
+    EXPECT_TRUE(w->ValueListEditor_INT->strings().isEmpty());
+}
+
+// ---- Adding an empty line --------------------------------------------------------------------
+
+struct AddCase
+{
+    const char *intent;
+    bool fromExternal;
+    const char *item;
+};
+
+class GridAddLine : public test::GridEditingFixture, public testing::WithParamInterface<AddCase>
+{
+};
+
+TEST_P(GridAddLine, AppendsAnEmptyLineToTheInternalDictionaryOnly)
+{
+    w->ValueListEditor_INT->strings().replaceAll({u"<A>=1"_s});
+    KeyValueGrid *clicked = GetParam().fromExternal ? w->ValueListEditor_EXT : w->ValueListEditor_INT;
+    show(clicked, clicked == w->ValueListEditor_EXT ? QStringList{u"<X>=9"_s} : QStringList{u"<A>=1"_s});
+
+    chooseInMenu(rightClick(clicked, 1), QString::fromLatin1(GetParam().item));
+
+    EXPECT_EQ(w->ValueListEditor_INT->strings().lines(), (QStringList{u"<A>=1"_s, QString()}));
+    if (GetParam().fromExternal) {
+        EXPECT_EQ(w->ValueListEditor_EXT->strings().lines(), QStringList{u"<X>=9"_s});
+    }
+    EXPECT_TRUE(dialogs.records().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GridAddLine,
+                         testing::Values(AddCase{"nominal: from the internal grid's menu", false, "mnu_IN_ADD"},
+                                         AddCase{"edge: from the external grid's menu", true, "MenuItem1"}),
+                         test::IntentName());
+
+// ---- Clearing --------------------------------------------------------------------------------
+
+struct ClearCase
+{
+    const char *intent;
+    const char *name; // action or menu item; empty: the handler no control offers
+    bool external;
+};
+
+class GridClear : public test::GridEditingFixture, public testing::WithParamInterface<ClearCase>
+{
+};
+
+TEST_P(GridClear, EmptiesThatDictionaryHeaderEntriesIncluded)
+{
+    const QStringList full{u"<_AUTEUR>=Moi"_s, u"<_CODE>=X"_s, u"<NOM>=nom"_s};
+    w->ValueListEditor_EXT->strings().replaceAll(full);
+    w->ValueListEditor_INT->strings().replaceAll(full);
+    KeyValueGrid *cleared = GetParam().external ? w->ValueListEditor_EXT : w->ValueListEditor_INT;
+    KeyValueGrid *other = GetParam().external ? w->ValueListEditor_INT : w->ValueListEditor_EXT;
+    show(cleared, full);
+
+    const QString name = QString::fromLatin1(GetParam().name);
+    if (name.isEmpty())
+        ASSERT_TRUE(w->runCommand(u"Purgerlaliste2Click"_s, &TForm1::Purgerlaliste2Click));
+    else if (name == u"Purgerlaliste1"_s)
+        chooseInMenu(rightClick(cleared, 2), name);
+    else
+        choose(name);
+
+    EXPECT_TRUE(cleared->strings().isEmpty());
+    EXPECT_EQ(cleared->rowCount(), 2);
+    EXPECT_EQ(other->strings().lines(), full);
+    EXPECT_TRUE(dialogs.records().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GridClear,
+    testing::Values(ClearCase{"nominal: external action Purger", "DICO_EXT_CLEAR", true},
+                    ClearCase{"nominal: external grid menu Purger la liste", "Purgerlaliste1", true},
+                    ClearCase{"nominal: internal action Purger", "DICO_INT_CLEAR", false},
+                    ClearCase{"edge: the internal clear no control offers", "", false}),
+    test::IntentName());
+
+// ---- Sorting ---------------------------------------------------------------------------------
+
+enum class Grid { External, Internal, Fusion, Velmora };
+
+struct SortCase
+{
+    const char *intent;
+    Grid grid;
+    const char *item;
+    bool byValue;
+};
+
+class GridSort : public test::GridEditingFixture, public testing::WithParamInterface<SortCase>
+{
+protected:
+    KeyValueGrid *grid() const
+    {
+        switch (GetParam().grid) {
+        case Grid::External: return w->ValueListEditor_EXT;
+        case Grid::Internal: return w->ValueListEditor_INT;
+        case Grid::Fusion: return w->ValueListEditor_FUSION;
+        case Grid::Velmora: return w->ValueListEditor_VELMORA;
+        }
+        return nullptr;
+    }
+};
+
+// A header entry is an ordinary line to both sorts: by value it goes among the others.
+TEST_P(GridSort, SortsOnlyItsGridTreatingHeaderEntriesAsOrdinaryLines)
+{
+    const QStringList unsorted{u"<B>=alpha"_s, u"<_AUTEUR>=Zoé"_s, u"<A>=mu"_s};
+    for (KeyValueGrid *g : {w->ValueListEditor_EXT, w->ValueListEditor_INT, w->ValueListEditor_FUSION,
+                            w->ValueListEditor_VELMORA})
+        g->strings().replaceAll(unsorted);
+    show(grid(), unsorted);
+
+    chooseInMenu(rightClick(grid(), 1), QString::fromLatin1(GetParam().item));
+
+    const QStringList expected = GetParam().byValue
+                                     ? QStringList{u"<B>=alpha"_s, u"<A>=mu"_s, u"<_AUTEUR>=Zoé"_s}
+                                     : QStringList{u"<_AUTEUR>=Zoé"_s, u"<A>=mu"_s, u"<B>=alpha"_s};
+    EXPECT_EQ(grid()->strings().lines(), expected);
+    for (KeyValueGrid *g : {w->ValueListEditor_EXT, w->ValueListEditor_INT, w->ValueListEditor_FUSION,
+                            w->ValueListEditor_VELMORA}) {
+        if (g != grid()) {
+            EXPECT_EQ(g->strings().lines(), unsorted) << g->objectName().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GridSort,
+    testing::Values(SortCase{"nominal: external by key", Grid::External, "Rier1", false},
+                    SortCase{"nominal: external by value", Grid::External, "rierparValeur1", true},
+                    SortCase{"nominal: internal by key", Grid::Internal, "RierparCl1", false},
+                    SortCase{"nominal: internal by value", Grid::Internal, "RierparValeur2", true},
+                    SortCase{"nominal: fusion by key", Grid::Fusion, "MenuItem8", false},
+                    SortCase{"nominal: fusion by value", Grid::Fusion, "MenuItem9", true},
+                    SortCase{"nominal: Velmora by key", Grid::Velmora, "rierparcl2", false},
+                    SortCase{"nominal: Velmora by value", Grid::Velmora, "rierparvaleur3", true}),
+    test::IntentName());
+
+// ---- Adding a key to the Velmora dictionary ----------------------------------------------------
+
+struct VelmoraAddCase
+{
+    const char *intent;
+    std::optional<QString> answer; // nothing: Cancel
+    QStringList after;
+    QStringList errors;
+};
+
+class VelmoraAdd : public test::GridEditingFixture, public testing::WithParamInterface<VelmoraAddCase>
+{
+};
+
+TEST_P(VelmoraAdd, AsksForAQuestionAndAppendsItsNormalisedKey)
+{
+    show(w->ValueListEditor_VELMORA, {u"<AGE>=£[SG : age]#"_s});
+    const VelmoraAddCase &row = GetParam();
+    if (row.answer)
+        dialogs.answerText(*row.answer);
+    else
+        dialogs.answerCancel();
+
+    chooseInMenu(rightClick(w->ValueListEditor_VELMORA, 1), u"Ajouter1"_s);
+
+    const test::ScriptedDialogs::Record &prompt = dialogs.records().first();
+    EXPECT_EQ(prompt.call, Call::Input);
+    EXPECT_EQ(prompt.caption, u"Ajouter une Question"_s);
+    EXPECT_EQ(prompt.text, u"QUESTION"_s);
+    EXPECT_EQ(prompt.initialText, QString());
+    EXPECT_EQ(w->ValueListEditor_VELMORA->strings().lines(), row.after);
+    EXPECT_EQ(dialogs.errors(), row.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VelmoraAdd,
+    testing::Values(
+        VelmoraAddCase{"nominal: the answer becomes a universal key with an empty value", u" date de  naissance "_s,
+                       {u"<AGE>=£[SG : age]#"_s, u"<DATE_DE__NAISSANCE>="_s}, {}},
+        VelmoraAddCase{"edge: a blank answer gives the two brackets alone", u"   "_s,
+                       {u"<AGE>=£[SG : age]#"_s, u"<>="_s}, {}},
+        VelmoraAddCase{"error: a key already there in another case is refused", u"<age>"_s,
+                       {u"<AGE>=£[SG : age]#"_s}, {u"Une clé nommée \"<AGE>\" existe déjà"_s}},
+        VelmoraAddCase{"nominal: Cancel adds nothing", std::nullopt, {u"<AGE>=£[SG : age]#"_s}, {}}),
+    test::IntentName());
+
+// ---- Help --------------------------------------------------------------------------------------
+
+TEST_F(GridRows, TheDictionaryPanelsHelpButtonShowsTheHelpMessage)
+{
+    QToolButton *help = w->PANEL_HAUT->button();
+    ASSERT_NE(help, nullptr);
+    QTest::mouseClick(help, Qt::LeftButton);
+
+    ASSERT_EQ(dialogs.records().size(), 1);
+    EXPECT_EQ(dialogs.last().call, Call::Message);
+    EXPECT_EQ(dialogs.last().kind, MessageKind::Information);
+    EXPECT_EQ(dialogs.last().text, u"Déposez un fichier (ou choisissez le dans la liste)\r\n\r\n"
+                                   u"DICTIONNAIRES\r\nCTRL+SUPPR pour supprimer"_s);
+}
+
+} // namespace
+} // namespace orvanto
