@@ -1,5 +1,6 @@
 #include "platform/file_dialog_object.h"
 
+#include "platform/file_io.h"
 #include "platform/path_rules.h"
 
 namespace orvanto {
@@ -31,7 +32,9 @@ bool FileDialogObject::execute()
     const std::optional<QString> chosen = m_kind == Kind::Save ? m_dialogs.saveFile(r) : m_dialogs.openFile(r);
     if (!chosen)
         return false;
-    fileName = withDefaultExtension(*chosen, defaultExt);
+    // An open dialog gives back an existing file as it is named: programs have no extension on
+    // some hosts, and the default one would name a file that is not there.
+    fileName = m_kind == Kind::Open && fileExists(*chosen) ? *chosen : withDefaultExtension(*chosen, defaultExt);
     return true;
 }
 

@@ -29,7 +29,8 @@ public:
     QString defaultExt;   // added, with its dot, to a chosen name that has no extension
     int options = 0;
 
-    // Shows the dialog; true when the user confirmed a name, which is then in fileName.
+    // Shows the dialog; true when the user confirmed a name, which is then in fileName, with the
+    // default extension added when it has none (an open dialog keeps an existing file's name).
     bool execute();
 
     FileDialogRequest request() const;

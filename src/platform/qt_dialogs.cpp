@@ -127,7 +127,10 @@ std::optional<QString> QtDialogs::runFileDialog(const FileDialogRequest &request
     dialog.setNameFilters(filters);
     if (!filters.isEmpty())
         dialog.selectNameFilter(filters.first());
-    dialog.setDefaultSuffix(request.defaultExtension);
+    // Qt would add the suffix to every name without a dot, an existing program's too; for an
+    // open dialog the file dialog object adds it only to a name that is not there.
+    if (save)
+        dialog.setDefaultSuffix(request.defaultExtension);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

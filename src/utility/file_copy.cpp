@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -26,6 +27,16 @@ bool sameFile(const QString &a, const QString &b)
 {
     std::error_code error;
     return std::filesystem::equivalent(fsPath(a), fsPath(b), error) && !error;
+}
+
+// In a Windows folder search "*.*" stands for every name, a name without a dot included; the
+// program's executable, which has no extension here, is then backed up with the rest. Other
+// masks follow the file list's rules.
+bool takesEveryName(const QString &mask)
+{
+    const QList<QStringView> alternatives = QStringView(mask).split(u';', Qt::SkipEmptyParts);
+    return std::any_of(alternatives.begin(), alternatives.end(),
+                       [](QStringView alternative) { return alternative == u"*.*"; });
 }
 
 } // namespace
@@ -55,9 +66,10 @@ int CopyFolderFiles(const QString &mask, const QString &srcDir, const QString &d
     // back up: reading a pipe would wait for ever.
     const QStringList names = QDir(source).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     const FileMask fileMask(mask);
+    const bool everyName = takesEveryName(mask);
     int copied = 0;
     for (const QString &name : names) {
-        if (fileMask.matches(name) && CopyFileTo(source + name, target + name))
+        if ((everyName || fileMask.matches(name)) && CopyFileTo(source + name, target + name))
             ++copied;
     }
     return copied;

@@ -22,7 +22,7 @@ QString GetProgramFilesDir(Registry &registry);
 QString GetProgramFilesDir();
 
 // Copies every file of srcDir whose name matches the mask into dstDir, replacing the files
-// there, and gives the number copied. Hidden and read-only files count like the others;
+// there, and gives the number copied. The mask "*.*" takes every file, names without a dot too. Hidden and read-only files count like the others;
 // sub-folders are neither copied nor entered, and the target folder is not created. A missing
 // source folder, or a file that cannot be copied, is passed over without a word.
 int CopyFolderFiles(const QString &mask, const QString &srcDir, const QString &dstDir);

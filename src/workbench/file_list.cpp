@@ -2,13 +2,20 @@
 
 #include "workbench/tform1.h"
 
-#include "workbench/not_built.h"
-
+#include "platform/dialogs.h"
 #include "platform/edit_box.h"
 #include "platform/file_list_box.h"
 #include "platform/page_control.h"
+#include "platform/path_rules.h"
+#include "platform/shell.h"
 #include "platform/tab_set.h"
+#include "utility/system_routines.h"
+#include "workbench/entry_rename.h"
+#include "workbench/file_label.h"
 #include "workbench/file_list_mask.h"
+#include "workbench/messages.h"
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -56,37 +63,58 @@ void TForm1::KeyPressESC(QChar &key)
 
 void TForm1::JvFileListBox1DblClick()
 {
-    pendingEvent("JvFileListBox1DblClick");
+    const QString path = JvFileListBox1->selectedPath();
+    if (IsDirectory(path)) {
+        JvFileListBox1->setFolder(withTrailingDelimiter(path));
+        return;
+    }
+    m_environment.shell->openInTextEditor(path);
 }
 
 void TForm1::Button1Click()
 {
-    notBuilt("Button1Click");
+    // The list resolves ".." to the plain parent; at the root it stays on the root.
+    JvFileListBox1->setFolder(withTrailingDelimiter(JvFileListBox1->folder()) + u".."_s);
 }
 
 void TForm1::RAffraichir1Click()
 {
-    notBuilt("RAffraichir1Click");
+    JvFileListBox1->refresh();
 }
 
 void TForm1::mnu_FICHIER_ReadClick()
 {
-    notBuilt("mnu_FICHIER_ReadClick");
+    m_environment.shell->openInTextEditor(JvFileListBox1->selectedPath());
 }
 
 void TForm1::Renommer1Click()
 {
-    notBuilt("Renommer1Click");
+    if (JvFileListBox1->currentIndex() < 0)
+        return;
+    const QString selected = JvFileListBox1->selectedPath();
+    const std::optional<QString> answer =
+        m_environment.dialogs->inputQuery(u"Renommer le Fichier"_s, u"Nouveau Nom"_s, GetFileLabel(selected));
+    if (!answer)
+        return;
+    const EntryRename rename = plannedRename(selected, *answer);
+    if (!renameEntry(rename)) {
+        m_environment.dialogs->showMessage(MessageKind::Plain, renameErrorText(selected, rename.newPath));
+        return;
+    }
+    JvFileListBox1->refresh();
 }
 
 void TForm1::Supprimer1Click()
 {
-    notBuilt("Supprimer1Click");
+    const QString path = JvFileListBox1->selectedPath();
+    if (!path.isEmpty())
+        DeleteToRecycleBin(path);
+    JvFileListBox1->refresh();
 }
 
 void TForm1::Explorer1Click()
 {
-    notBuilt("Explorer1Click");
+    m_environment.shell->openFolder(JvFileListBox1->folder());
 }
 
 } // namespace orvanto

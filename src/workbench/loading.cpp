@@ -2,28 +2,177 @@
 
 #include "workbench/tform1.h"
 
-#include "workbench/not_built.h"
+#include "platform/check_list_box.h"
+#include "platform/dialogs.h"
+#include "platform/dictionary_file.h"
+#include "platform/file_io.h"
+#include "platform/file_list_box.h"
+#include "platform/key_value_grid.h"
+#include "platform/page_control.h"
+#include "platform/platform_error.h"
+#include "platform/rich_text_editor.h"
+#include "platform/tab_set.h"
+#include "platform/text_file.h"
+#include "utility/system_routines.h"
+#include "workbench/drop_messages.h"
+#include "workbench/file_by_type.h"
+#include "workbench/file_label.h"
+
+#include <QDir>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace orvanto {
 
-void TForm1::LoadFileByType(const QString &)
+namespace {
+
+enum ScriptPage { ExternalScriptPage = 0, InternalScriptPage = 1, UniversalScriptPage = 2 };
+
+void showDictionaryPage(TForm1 &window, DictionaryPage page)
 {
-    notBuilt("LoadFileByType");
+    window.PageControl_DICOS->setActivePageIndex(page);
+}
+
+void showScriptPage(TForm1 &window, ScriptPage page)
+{
+    window.PageControl_SCRIPTS->setActivePageIndex(page);
+}
+
+// The number of lines a list file holds, blank lines included, for the question asked before it
+// replaces a whole list.
+qsizetype fileLineCount(const QString &path)
+{
+    return readTextLines(path).lines.size();
+}
+
+void loadScript(RichTextEditor *editor, TabSheet *page, const QString &path)
+{
+    editor->loadFromFile(path);
+    page->setCaption(GetFileLabel(path));
+}
+
+} // namespace
+
+void TForm1::LoadFileByType(const QString &file)
+{
+    const FileUnderTest tested = examineFile(file);
+    // Every load, and every click that loads nothing, leaves the editors in plain mode; only an
+    // RTF letter switches the external one back. The "Texte Brut" ticks are not touched.
+    for (RichTextEditor *editor : {TRAMEL_EXT, TRAMEL_INT, TRAMEL_ORVANTO})
+        editor->setPlainTextMode(true);
+
+    const QString label = GetFileLabel(file);
+    switch (loadTargetFor(tested, PageControl_DICOS->activePageIndex())) {
+    case LoadTarget::Nothing:
+        return;
+    case LoadTarget::InternalDictionaryByName:
+        showDictionaryPage(*this, InternalPage);
+        loadDictionaryFile(ValueListEditor_INT->strings(), file);
+        TabSheet_DIC_INT->setCaption(label);
+        return;
+    case LoadTarget::ExternalDictionaryByName:
+        showDictionaryPage(*this, ExternalPage);
+        loadDictionaryFile(ValueListEditor_EXT->strings(), file);
+        TabSheet_DIC_EXT->setCaption(label);
+        return;
+    case LoadTarget::ExternalDictionaryByPage:
+        loadDictionaryFile(ValueListEditor_EXT->strings(), file);
+        TabSheet_DIC_EXT->setCaption(label);
+        showDictionaryPage(*this, ExternalPage);
+        return;
+    case LoadTarget::InternalDictionaryByPage:
+        loadDictionaryFile(ValueListEditor_INT->strings(), file);
+        TabSheet_DIC_INT->setCaption(label);
+        showDictionaryPage(*this, InternalPage);
+        return;
+    case LoadTarget::VelmoraDictionary: {
+        const QString question =
+            replaceVelmoraDictionaryText(ValueListEditor_VELMORA->strings().count(), label, fileLineCount(file));
+        if (!m_environment.dialogs->askOkCancel(MessageKind::Warning, question))
+            return;
+        showDictionaryPage(*this, VelmoraPage);
+        loadDictionaryFile(ValueListEditor_VELMORA->strings(), file);
+        return;
+    }
+    case LoadTarget::QuestionList: {
+        const QString question =
+            replaceQuestionListText(JvCheckListBox_QUESTION->count(), label, fileLineCount(file));
+        if (!m_environment.dialogs->askOkCancel(MessageKind::Warning, question))
+            return;
+        showDictionaryPage(*this, ExternalPage);
+        readQuestionList(file);
+        return;
+    }
+    case LoadTarget::ExternalScript:
+        showScriptPage(*this, ExternalScriptPage);
+        loadScript(TRAMEL_EXT, TabSheet_TRA_EXT, file);
+        return;
+    case LoadTarget::InternalScript:
+        showScriptPage(*this, InternalScriptPage);
+        loadScript(TRAMEL_INT, TabSheet_TRA_INT, file);
+        return;
+    case LoadTarget::UniversalScript:
+        showScriptPage(*this, UniversalScriptPage);
+        loadScript(TRAMEL_ORVANTO, TabSheet_TRA_UNI, file);
+        return;
+    case LoadTarget::RichExternalScript:
+        showScriptPage(*this, ExternalScriptPage);
+        TRAMEL_EXT->setPlainTextMode(false);
+        loadScript(TRAMEL_EXT, TabSheet_TRA_EXT, file);
+        return;
+    }
 }
 
 void TForm1::JvFileListBox1Click()
 {
-    pendingEvent("JvFileListBox1Click");
+    LoadFileByType(JvFileListBox1->selectedPath());
 }
 
 void TForm1::ChargerDictionnaireExecute()
 {
-    notBuilt("ChargerDictionnaireExecute");
+    LoadFileByType(JvFileListBox1->selectedPath());
 }
 
-void TForm1::JvDragDrop1Drop(const QStringList &)
+void TForm1::JvDragDrop1Drop(const QStringList &value)
 {
-    notBuilt("JvDragDrop1Drop");
+    if (value.isEmpty())
+        return;
+    // Only the first file dropped counts.
+    const QString dropped = QDir::toNativeSeparators(value.front());
+    FileUnderTest tested = examineFile(dropped);
+    if (IsDirectory(dropped))
+        tested.extension.clear();
+
+    const std::optional<DropKind> kind = dropKindForExtension(tested.extension);
+    if (!kind) {
+        m_environment.dialogs->showMessage(MessageKind::Warning,
+                                           unsupportedDropText(tested.upperFileName, tested.extension));
+        return;
+    }
+    // The tab moves before the question and stays even when the user cancels.
+    if (kind->fileListTab >= 0)
+        TabSet1->setTabIndex(kind->fileListTab);
+    if (!m_environment.dialogs->askOkCancel(MessageKind::Confirmation,
+                                            dropConfirmationText(kind->word, tested.upperFileName)))
+        return;
+
+    // The copy goes into the listed folder under the upper-cased name, replacing a file of that
+    // name in any letter case there. A copy that fails (the file lies there already, the folder
+    // is read-only) says nothing: the file is loaded all the same.
+    QString destination = withTrailingDelimiter(JvFileListBox1->folder()) + tested.upperFileName;
+    try {
+        destination = resolveCaseInsensitively(destination);
+        CopyFileTo(dropped, destination);
+        JvFileListBox1->refresh();
+    } catch (const PlatformError &error) {
+        m_environment.dialogs->showMessage(MessageKind::Plain,
+                                           dropCopyErrorText(error.message(), tested.upperPath, destination));
+    }
+
+    // Loaded from where it was dropped, so that the side named by its own folders decides.
+    LoadFileByType(dropped);
 }
 
 } // namespace orvanto

@@ -51,6 +51,18 @@ TEST_F(CopyFolderFilesTest, CopiesEveryFileHiddenAndReadOnlyIncludedAndLeavesSub
     EXPECT_EQ(m_folder.read(u"backup/notes.txt"_s), "lecture seule");
 }
 
+// The executable has no extension on this host, and a backup must take it too.
+TEST_F(CopyFolderFilesTest, StarDotStarTakesNamesWithoutADotAsAWindowsSearchDoes)
+{
+    m_folder.write(u"program/orvanto"_s, "\x7f" "ELF");
+
+    EXPECT_EQ(CopyFolderFiles(u"*.*"_s, program(), backup()), 4);
+    EXPECT_EQ(m_folder.read(u"backup/orvanto"_s), "\x7f" "ELF");
+    EXPECT_EQ(CopyFolderFiles(u"*.dico;*.*"_s, program(), m_folder.mkdir(u"second"_s)), 4);
+    EXPECT_EQ(CopyFolderFiles(u"*.txt;*.dico"_s, program(), m_folder.mkdir(u"third"_s)), 2)
+        << "a mask of its own still chooses by name";
+}
+
 TEST_F(CopyFolderFilesTest, SecondRunReplacesTheCopiesAndGivesTheSameCount)
 {
     ASSERT_EQ(CopyFolderFiles(u"*.*"_s, program(), backup()), 3);

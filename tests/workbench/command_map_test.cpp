@@ -366,11 +366,11 @@ TEST_F(CommandMapTest, ActionListHoldsFiftyActionsInSevenCategories)
 TEST_F(CommandMapTest, UnbuiltCommandSaysSoNamingItsHandler)
 {
     TForm1 &w = shownWindow();
-    w.findChild<QAction *>(u"Rvisions1"_s)->trigger();
+    w.findChild<QAction *>(u"DICO_EXT_AddClesUNIV"_s)->trigger();
     const QStringList errors = dialogs.errors();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.first().startsWith(u"Commande pas encore disponible : "_s));
-    EXPECT_TRUE(errors.first().endsWith(u"Rvisions1Click"_s));
+    EXPECT_TRUE(errors.first().endsWith(u"DICO_EXT_AddClesUNIVExecute"_s));
 }
 
 // Keys pressed with the focus in a control: what each reaches.

@@ -197,16 +197,18 @@ TEST_F(MainWindowTest, AFileDroppedOnAnyControlReachesTheDropHandler)
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     QWidget *target = w.TRAMEL_EXT->viewport();
+    dialogs.answerCancel();
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
     QCoreApplication::processEvents();
-    // The editor did not take the file as text.
+    // The editor did not take the file as text; the drop handler asks first.
     EXPECT_EQ(w.TRAMEL_EXT->text(), QString());
-    ASSERT_EQ(dialogs.errors().size(), 1);
-    EXPECT_TRUE(dialogs.errors().first().endsWith(u"JvDragDrop1Drop"_s));
+    ASSERT_EQ(dialogs.records().size(), 1);
+    EXPECT_TRUE(dialogs.last().text.startsWith(u"Vous êtes sur le point de charger un nouveau "_s));
+    EXPECT_TRUE(dialogs.errors().isEmpty());
 }
 
 TEST_F(MainWindowTest, ClosingWithCtrlQClosesWithoutAsking)
