@@ -24,7 +24,8 @@ run_suite() {
     [ -x "$program" ] || continue
     cases=$((cases + $(QT_QPA_PLATFORM=offscreen "$program" --gtest_list_tests | grep -c '^  ')))
   done
-  if ctest --test-dir "$dir" --output-on-failure -j "$jobs" | tee "$dir/ctest.log"; then
+  if ctest --test-dir "$dir" --output-on-failure -j "$jobs" ${ctest_exclude:+-E "$ctest_exclude"} \
+       | tee "$dir/ctest.log"; then
     summary+=("$name: $(grep -E 'tests passed' "$dir/ctest.log" | tail -1) ($cases test cases)")
   else
     summary+=("$name: FAILED ($(grep -E 'tests passed|tests failed' "$dir/ctest.log" | tail -1))")
@@ -41,9 +42,13 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export CXX=clang++
+# The configuration round trip drives the window with xdotool at a person's pace; under the
+# sanitizers the program runs several times slower than those pauses, so it runs in the normal
+# build only (the start check still runs here).
+ctest_exclude=e2e_configuration_round_trip
 run_suite "sanitizers" build/asan -DCMAKE_BUILD_TYPE=Debug -DORVANTO_SANITIZE=ON -DORVANTO_BUILD_BENCH=OFF \
   -DORVANTO_BUILD_FUZZ=ON -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" || status=1
-unset CXX
+unset CXX ctest_exclude
 
 if [ "$fuzz_seconds" -gt 0 ]; then
   echo "=== fuzz targets (${fuzz_seconds}s each) ==="

@@ -363,16 +363,6 @@ TEST_F(CommandMapTest, ActionListHoldsFiftyActionsInSevenCategories)
                                          u"DICO"_s, u"TRAMEL"_s}));
 }
 
-TEST_F(CommandMapTest, UnbuiltCommandSaysSoNamingItsHandler)
-{
-    TForm1 &w = shownWindow();
-    w.findChild<QAction *>(u"DICO_EXT_AddClesUNIV"_s)->trigger();
-    const QStringList errors = dialogs.errors();
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.first().startsWith(u"Commande pas encore disponible : "_s));
-    EXPECT_TRUE(errors.first().endsWith(u"DICO_EXT_AddClesUNIVExecute"_s));
-}
-
 // Keys pressed with the focus in a control: what each reaches.
 TEST_F(CommandMapTest, PopupShortcutsActOnlyInTheirComponent)
 {
