@@ -103,15 +103,15 @@ private:
     {
         auto *list = new QObject(&m_window);
         list->setObjectName(u"ActionList1"_s);
-        for (const CommandMap::Action &spec : CommandMap::actions()) {
-            auto *action = new QAction(text(spec.caption), list);
-            action->setObjectName(text(spec.name));
-            action->setToolTip(text(spec.hint).isEmpty() ? QString(action->text()).remove(u'&') : text(spec.hint));
-            action->setStatusTip(text(spec.hint));
-            action->setProperty("category", text(spec.category));
+        for (const CommandMap::Action &entry : CommandMap::actions()) {
+            auto *action = new QAction(text(entry.caption), list);
+            action->setObjectName(text(entry.name));
+            action->setToolTip(text(entry.hint).isEmpty() ? QString(action->text()).remove(u'&') : text(entry.hint));
+            action->setStatusTip(text(entry.hint));
+            action->setProperty("category", text(entry.category));
             action->setIcon(actionIcon(action->objectName()));
-            action->setEnabled(spec.command.handler != nullptr);
-            const CommandMap::Command command = spec.command;
+            action->setEnabled(entry.command.handler != nullptr);
+            const CommandMap::Command command = entry.command;
             connectCommand(action, &QAction::triggered, command);
             m_actions.insert(action->objectName(), {action, command});
         }
@@ -206,24 +206,24 @@ private:
     {
         QMenuBar *bar = m_window.menuBar();
         bar->setObjectName(u"MainMenu1"_s);
-        for (const CommandMap::Menu &spec : CommandMap::mainMenu()) {
-            QMenu *menu = bar->addMenu(text(spec.caption));
-            menu->setObjectName(text(spec.name));
-            menu->menuAction()->setObjectName(text(spec.name));
-            addItems(menu, spec.items, spec, true);
-            if (spec.onClick.handler) {
-                connectCommand(menu, &QMenu::aboutToShow, spec.onClick);
+        for (const CommandMap::Menu &entry : CommandMap::mainMenu()) {
+            QMenu *menu = bar->addMenu(text(entry.caption));
+            menu->setObjectName(text(entry.name));
+            menu->menuAction()->setObjectName(text(entry.name));
+            addItems(menu, entry.items, entry, true);
+            if (entry.onClick.handler) {
+                connectCommand(menu, &QMenu::aboutToShow, entry.onClick);
             }
         }
     }
 
     void buildPopupMenus()
     {
-        for (const CommandMap::Menu &spec : CommandMap::popupMenus()) {
+        for (const CommandMap::Menu &entry : CommandMap::popupMenus()) {
             auto *menu = new QMenu(&m_window);
-            menu->setObjectName(text(spec.name));
-            addItems(menu, spec.items, spec, false);
-            QWidget *owner = m_window.findChild<QWidget *>(text(spec.owner));
+            menu->setObjectName(text(entry.name));
+            addItems(menu, entry.items, entry, false);
+            QWidget *owner = m_window.findChild<QWidget *>(text(entry.owner));
             Q_ASSERT(owner);
             if (auto *grid = qobject_cast<KeyValueGrid *>(owner))
                 grid->setPopupMenu(menu);
@@ -236,10 +236,10 @@ private:
 
     void buildToolBars()
     {
-        for (const CommandMap::ToolBar &spec : CommandMap::toolBars()) {
-            auto *bar = m_window.findChild<QToolBar *>(text(spec.name));
+        for (const CommandMap::ToolBar &entry : CommandMap::toolBars()) {
+            auto *bar = m_window.findChild<QToolBar *>(text(entry.name));
             Q_ASSERT(bar);
-            for (const char16_t *name : spec.actions)
+            for (const char16_t *name : entry.actions)
                 bar->addAction(m_actions.value(text(name)).action);
         }
     }

@@ -202,19 +202,19 @@ void TForm1::buildDictionaryPane()
         {TabSheet1, u"TabSheet1", u"Velmora", ValueListEditor_VELMORA, u"ValueListEditor_VELMORA", nullptr,
          QColor(255, 0, 0), nullptr, nullptr},
     };
-    for (const GridPage &spec : pages) {
-        spec.page = named(new TabSheet(QString::fromUtf16(spec.caption)), QString::fromUtf16(spec.pageName));
-        spec.grid = named(new KeyValueGrid(*m_dispatcher, spec.page), QString::fromUtf16(spec.gridName));
-        spec.grid->setTitleColor(spec.titleColor);
-        if (spec.hint)
-            spec.grid->setToolTip(QString::fromUtf16(spec.hint));
+    for (const GridPage &entry : pages) {
+        entry.page = named(new TabSheet(QString::fromUtf16(entry.caption)), QString::fromUtf16(entry.pageName));
+        entry.grid = named(new KeyValueGrid(*m_dispatcher, entry.page), QString::fromUtf16(entry.gridName));
+        entry.grid->setTitleColor(entry.titleColor);
+        if (entry.hint)
+            entry.grid->setToolTip(QString::fromUtf16(entry.hint));
         QToolBar *bar = nullptr;
-        if (spec.toolBar) {
-            bar = verticalToolBar(QString::fromUtf16(spec.toolBarName), spec.page);
-            *spec.toolBar = bar;
+        if (entry.toolBar) {
+            bar = verticalToolBar(QString::fromUtf16(entry.toolBarName), entry.page);
+            *entry.toolBar = bar;
         }
-        fillPage(spec.page, spec.grid, bar);
-        PageControl_DICOS->addPage(spec.page);
+        fillPage(entry.page, entry.grid, bar);
+        PageControl_DICOS->addPage(entry.page);
     }
 
     ValueListEditor_FUSION->setTitles(u"Chercher"_s, u"Remplacer"_s);
@@ -267,14 +267,14 @@ void TForm1::buildScriptsPane()
         {TabSheet_TRA_UNI, u"TabSheet_TRA_UNI", u"Universel", TRAMEL_ORVANTO, u"TRAMEL_ORVANTO",
          u"TRAMEL ou COURRIER  en langage UNIVERSEL", ToolBar5, u"ToolBar5"},
     };
-    for (const ScriptPage &spec : pages) {
-        spec.page = named(new TabSheet(QString::fromUtf16(spec.caption)), QString::fromUtf16(spec.pageName));
-        spec.editor = named(new RichTextEditor(*m_dispatcher, spec.page), QString::fromUtf16(spec.editorName));
-        if (spec.hint)
-            spec.editor->setToolTip(QString::fromUtf16(spec.hint));
-        spec.toolBar = verticalToolBar(QString::fromUtf16(spec.toolBarName), spec.page);
-        fillPage(spec.page, spec.editor, spec.toolBar);
-        PageControl_SCRIPTS->addPage(spec.page);
+    for (const ScriptPage &entry : pages) {
+        entry.page = named(new TabSheet(QString::fromUtf16(entry.caption)), QString::fromUtf16(entry.pageName));
+        entry.editor = named(new RichTextEditor(*m_dispatcher, entry.page), QString::fromUtf16(entry.editorName));
+        if (entry.hint)
+            entry.editor->setToolTip(QString::fromUtf16(entry.hint));
+        entry.toolBar = verticalToolBar(QString::fromUtf16(entry.toolBarName), entry.page);
+        fillPage(entry.page, entry.editor, entry.toolBar);
+        PageControl_SCRIPTS->addPage(entry.page);
     }
     PageControl_SCRIPTS->setActivePageIndex(2);
 

@@ -52,23 +52,23 @@ struct ScriptSaveDialog
 
 // Shows the shared save dialog in the program folder with the page label as the file name and
 // the first file type selected; its options stay as they are (it asks before overwriting).
-bool chooseScriptFile(TForm1 &window, const ScriptSaveDialog &spec, const TabSheet *page)
+bool chooseScriptFile(TForm1 &window, const ScriptSaveDialog &dialogShape, const TabSheet *page)
 {
     FileDialogObject &dialog = *window.SaveDialog1;
-    dialog.title = spec.title;
+    dialog.title = dialogShape.title;
     dialog.fileName = page->caption();
     dialog.initialDir = window.programFolder();
-    dialog.defaultExt = spec.defaultExt;
-    dialog.filter = spec.filter;
+    dialog.defaultExt = dialogShape.defaultExt;
+    dialog.filter = dialogShape.filter;
     dialog.filterIndex = 1;
     return dialog.execute();
 }
 
 // The internal and universal save-as: the label changes first, then the file is written; no
 // settings record the choice.
-void saveScriptAs(TForm1 &window, RichTextEditor *editor, TabSheet *page, const ScriptSaveDialog &spec)
+void saveScriptAs(TForm1 &window, RichTextEditor *editor, TabSheet *page, const ScriptSaveDialog &dialogShape)
 {
-    if (chooseScriptFile(window, spec, page)) {
+    if (chooseScriptFile(window, dialogShape, page)) {
         const QString path = window.SaveDialog1->fileName;
         page->setCaption(GetFileLabel(path));
         window.writeScriptFile(editor, path);
