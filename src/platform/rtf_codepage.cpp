@@ -64,7 +64,10 @@ void CodePageDecoder::setCodePage(int codePage)
     else
         name = "windows-" + QByteArray::number(codePage);
     auto converter = std::make_unique<Converter>();
-    converter->decoder = QStringDecoder(name.constData());
+    // Stateless: each call is a whole run of text, so a lead byte left alone at its end is
+    // shown as invalid there instead of pairing with the first byte of a later run (text after
+    // a paragraph mark, a skipped group, a \uN fallback).
+    converter->decoder = QStringDecoder(name.constData(), QStringConverter::Flag::Stateless);
     if (converter->decoder.isValid())
         m_converter = std::move(converter);
 }

@@ -22,7 +22,8 @@ public:
     int codePage() const { return m_codePage; }
     void setCodePage(int codePage);
     // Appends the decoded bytes. Double-byte code pages need a lead and a trail byte in the
-    // same call, so callers hand over consecutive bytes together.
+    // same call, so callers hand over consecutive bytes together; a lead byte alone at the end
+    // of a call is invalid there and is never kept for the next call.
     void decode(QByteArrayView bytes, QString &out);
 
 private:

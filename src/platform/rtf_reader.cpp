@@ -177,6 +177,7 @@ private:
     void text(QStringView s);
     void unicode(int value);
     void flushSurrogate();
+    void storeFont();
     void mainText(QStringView s);
     void addSpecial(char16_t c) { const QChar ch(c); text(QStringView(&ch, 1)); }
     void flushRun();
@@ -247,7 +248,7 @@ private:
     std::map<int, Font> m_fonts;
     int m_defaultFont = 0;
     QString m_fontName;
-    int m_fontIndex = 0;
+    int m_fontIndex = -1;  // the entry being read; -1 until its \fN names it
     int m_fontCharset = -1;
     std::vector<QColor> m_colours;
     int m_red = -1, m_green = -1, m_blue = -1;
@@ -374,6 +375,13 @@ void Reader::openGroup(const Token &t)
         return;
     }
     State next = m_states.back();
+    if (next.dest == Dest::FontTable && next.closing != Closing::FontEntry) {
+        // A new entry: nothing of the previous one (its number, its charset) carries over, so
+        // an entry that names no font of its own is dropped instead of replacing the last one.
+        m_fontIndex = -1;
+        m_fontCharset = -1;
+        m_fontName.clear();
+    }
     next.closing = Closing::None;
     next.rawStart = t.start;
     next.rawUc = next.uc;
@@ -404,11 +412,8 @@ void Reader::finishClosing(State &closed, const Token *t)
     case Closing::None:
         break;
     case Closing::FontEntry:
-        if (!m_fontName.trimmed().isEmpty()) {
-            m_fonts[m_fontIndex] = Font{m_fontName.trimmed(), m_fontCharset};
-            m_formats.clear();
-        }
-        m_fontName.clear();
+        storeFont();
+        m_fontIndex = -1;
         break;
     case Closing::List:
         m_lists[m_list.id] = m_list;
@@ -1080,6 +1085,15 @@ void Reader::unicode(int value)
     addSpecial(c);
 }
 
+void Reader::storeFont()
+{
+    if (m_fontIndex >= 0 && !m_fontName.trimmed().isEmpty()) {
+        m_fonts[m_fontIndex] = Font{m_fontName.trimmed(), m_fontCharset};
+        m_formats.clear();
+    }
+    m_fontName.clear();
+}
+
 void Reader::flushSurrogate()
 {
     // A high surrogate that no low one followed.
@@ -1105,10 +1119,9 @@ void Reader::text(QStringView s)
             m_fontName += s;
         } else {
             m_fontName += s.first(semicolon);
-            if (!m_fontName.trimmed().isEmpty())
-                m_fonts[m_fontIndex] = Font{m_fontName.trimmed(), m_fontCharset};
-            m_fontName.clear();
-            m_formats.clear();
+            storeFont();
+            // A name after this one, without a \fN of its own, must not replace it.
+            m_fontIndex = -1;
         }
         break;
     }

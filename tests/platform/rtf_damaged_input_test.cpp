@@ -92,6 +92,10 @@ std::vector<DamagedCase> damagedCases()
          head + "a{\\field{\\*\\fldinst X}{\\listtext 1.\\tab}}b", u"ab"_s},
         {"robustness: source font numbered at the limit of int, then a font of its own",
          "{\\rtf1\\deff3{\\fonttbl{\\f0 A;}{\\f99999999999 B;}}ab}", u"ab"_s},
+        {"robustness: font entry without a number after one with, then a double-byte lead byte",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 A;}{\\fJEF1\\fcharset128 J;}}\\'cf{\\shp \\'fa}x}", u"Ï\uFFFCx"_s},
+        {"robustness: double-byte lead byte alone before a paragraph mark",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 J;}}\\f0 a\\'fa\\par x}", u"a\nx"_s},
     };
 }
 

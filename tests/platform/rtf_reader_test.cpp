@@ -109,6 +109,29 @@ TEST(RtfReader, ReadsHeaderTablesWithoutShowingThem)
     EXPECT_EQ(runs[0].foreground, QColor(0, 128, 0));
 }
 
+struct FontTableCase { const char *label; const char *table; QString family; QString shown; };
+
+TEST(RtfReader, FontEntryWithoutNumberNeverReplacesAnother)
+{
+    // The body's \'c0 shows which charset the font ended with: "À" in 1252, "А" in 1251.
+    const FontTableCase cases[] = {
+        {"nominal: entries without groups", "\\f0 Arial;\\f1\\fcharset204 Cyr;", u"Cyr"_s, u"А"_s},
+        {"robustness: group entry with an unknown word in place of its number",
+         "{\\f1 Arial;}{\\fX1\\fcharset204 Cyr;}", u"Arial"_s, u"À"_s},
+        {"robustness: second name after a semicolon, without a number",
+         "\\f1 Arial;\\fcharset204 Cyr;", u"Arial"_s, u"À"_s},
+    };
+    for (const auto &c : cases) {
+        const QByteArray source =
+            QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl") + c.table + "}\\f1 \\'c0}";
+        const auto document = readRtfDocument(source);
+        EXPECT_EQ(document->toPlainText(), c.shown) << c.label;
+        const auto runs = test::runsOf(*document);
+        ASSERT_EQ(runs.size(), 1u) << c.label;
+        EXPECT_EQ(runs[0].family, c.family) << c.label;
+    }
+}
+
 // ---- character and paragraph formatting ----------------------------------------------------
 
 TEST(RtfReader, AppliesCharacterFormatting)
