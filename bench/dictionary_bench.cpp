@@ -3,6 +3,7 @@
 // file's bytes and splitting them into lines in the same run (counter "x_read_split", which
 // should stay under 10); tidying four grids of 20,000 lines; tidying and sorting 10,000 and
 // 100,000 lines, whose times should grow about tenfold, never a hundredfold.
+#include "bench_grids.h"
 #include "bench_main.h"
 
 #include "platform/command_dispatcher.h"
@@ -28,6 +29,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace orvanto;
+using orvanto::bench::ShownGrid;
 
 namespace {
 
@@ -46,19 +48,6 @@ QStringList untidyLines(int count, int seed)
     std::shuffle(lines.begin(), lines.end(), random);
     return lines;
 }
-
-struct ShownGrid
-{
-    ShownGrid()
-    {
-        grid.resize(600, 400);
-        grid.show();
-        QCoreApplication::processEvents();
-    }
-    test::ScriptedDialogs dialogs;
-    CommandDispatcher dispatcher{dialogs};
-    KeyValueGrid grid{dispatcher};
-};
 
 // The floor of any load: the file's bytes, cut into lines at CR LF, CR or LF.
 QByteArrayList readAndSplit(const QString &path)

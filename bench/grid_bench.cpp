@@ -1,6 +1,7 @@
 // What users wait for in a dictionary grid: loading a large dictionary, the tidying's writes
 // by key, deleting many rows, sorting. Loading is set against merely splitting the same text
 // into lines, the floor that any grid sits on.
+#include "bench_grids.h"
 #include "bench_main.h"
 
 #include "platform/command_dispatcher.h"
@@ -13,36 +14,15 @@
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
+using orvanto::bench::dictionaryLines;
+using orvanto::bench::ShownGrid;
 
 namespace {
-
-QStringList dictionaryLines(int count)
-{
-    QStringList lines;
-    lines.reserve(count);
-    for (int i = 0; i < count; ++i)
-        lines.append(u"<QUESTION_%1>=£[SG : valeur numéro %2]#"_s.arg(i).arg(count - i));
-    return lines;
-}
 
 QString dictionaryText(int count)
 {
     return dictionaryLines(count).join(u"\r\n"_s);
 }
-
-// A grid on screen (offscreen platform), as the window holds it.
-struct ShownGrid
-{
-    ShownGrid()
-    {
-        grid.resize(600, 400);
-        grid.show();
-        QCoreApplication::processEvents();
-    }
-    orvanto::test::ScriptedDialogs dialogs;
-    orvanto::CommandDispatcher dispatcher{dialogs};
-    orvanto::KeyValueGrid grid{dispatcher};
-};
 
 void BM_SplitTextIntoLines(benchmark::State &state)
 {

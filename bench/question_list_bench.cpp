@@ -1,6 +1,7 @@
 // What users wait for in the question list: "Ajouter toute les clés" on a large list against a
 // large external dictionary on screen, set against joining the dictionary's text afresh for
 // every question; "Trier" on a large list; filling the list from a large ".DICU" file.
+#include "bench_grids.h"
 #include "bench_main.h"
 
 #include "platform/check_list_box.h"
@@ -16,17 +17,9 @@
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
+using orvanto::bench::dictionaryLines;
 
 namespace {
-
-QStringList dictionaryLines(int count)
-{
-    QStringList lines;
-    lines.reserve(count);
-    for (int i = 0; i < count; ++i)
-        lines.append(u"<QUESTION_%1>=£[SG : valeur numéro %2]#"_s.arg(i).arg(count - i));
-    return lines;
-}
 
 // Half the questions are in the dictionary, half are not; in no particular order.
 QStringList questionList(int count)
