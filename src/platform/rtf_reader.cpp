@@ -771,12 +771,18 @@ void Reader::controlWord(const Token &t, bool starred)
         break;
     }
     switch (word) {
+    // Document settings belong to the header. Met in the body (inside a field instruction or a
+    // group we keep raw, say) they would recode or refont everything after them, and a raw group
+    // written back would do so where the first reading did not.
     case Word::ansicpg:
-        m_codePage = t.param > 0 ? t.param : 1252;
+        if (!m_bodyStarted)
+            m_codePage = t.param > 0 ? t.param : 1252;
         return;
     case Word::deff:
-        m_defaultFont = t.param;
-        m_formats.clear();
+        if (!m_bodyStarted) {
+            m_defaultFont = t.param;
+            m_formats.clear();
+        }
         return;
     case Word::uc:
         s.uc = quint8(std::clamp(t.param, 0, 255));

@@ -40,6 +40,8 @@ std::vector<DamagedCase> damagedCases()
          u"a\uFFFD"_s},
         {"robustness: colour numbers at the limit of int", head + "\\cf2147483647\\cb2147483647 a\\cf-2147483648 b",
          u"ab"_s},
+        {"robustness: a code page named in the body changes nothing", head + "a\\ansicpg1251\\deff5 \\'ff\\par b\\'ff",
+         u"a\u00FF\nb\u00FF"_s},
         {"robustness: invalid hex escape", head + "a\\'zzb", u"azzb"_s},
         {"robustness: NUL bytes in text", head + QByteArray("a\0b", 3), u"ab"_s},
         {"robustness: cell and row without a table", head + "a\\cell b\\row c\\nestcell d", u"\na\nb\nc\n\nd"_s},
