@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace orvanto {
 namespace {
 
-enum class Grid { External, Internal, Fusion, Velmora };
+using test::Grid;
 
 struct DoubleClickCase
 {
@@ -27,16 +27,7 @@ struct DoubleClickCase
 class GridDoubleClick : public test::GridEditingFixture, public testing::WithParamInterface<DoubleClickCase>
 {
 protected:
-    KeyValueGrid *grid() const
-    {
-        switch (GetParam().grid) {
-        case Grid::External: return w->ValueListEditor_EXT;
-        case Grid::Internal: return w->ValueListEditor_INT;
-        case Grid::Fusion: return w->ValueListEditor_FUSION;
-        case Grid::Velmora: return w->ValueListEditor_VELMORA;
-        }
-        return nullptr;
-    }
+    KeyValueGrid *grid() const { return gridOf(GetParam().grid); }
 };
 
 TEST_P(GridDoubleClick, PutsTheClipboardTextIntoTheValueOfTheRemememberedRowsKey)

@@ -17,6 +17,9 @@
 
 namespace orvanto::test {
 
+// The four dictionary grids, in page order, for tables of cases.
+enum class Grid { External, Internal, Fusion, Velmora };
+
 // A shown main window whose dictionary grids the test drives as a user would: presses, right
 // clicks and double clicks on cells, pop-up menus opened by the mouse or the keyboard and
 // their items clicked.
@@ -27,6 +30,17 @@ protected:
     {
         WindowFixture::SetUp();
         w = &shownWindow();
+    }
+
+    KeyValueGrid *gridOf(Grid grid) const
+    {
+        switch (grid) {
+        case Grid::External: return w->ValueListEditor_EXT;
+        case Grid::Internal: return w->ValueListEditor_INT;
+        case Grid::Fusion: return w->ValueListEditor_FUSION;
+        case Grid::Velmora: return w->ValueListEditor_VELMORA;
+        }
+        return nullptr;
     }
 
     // The page that holds each grid, chosen from the code so that no page-change step runs.

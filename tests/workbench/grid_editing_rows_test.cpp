@@ -11,6 +11,8 @@ using namespace Qt::StringLiterals;
 namespace orvanto {
 namespace {
 
+using test::Grid;
+
 using Call = test::ScriptedDialogs::Call;
 using GridRows = test::GridEditingFixture;
 
@@ -176,8 +178,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Sorting ---------------------------------------------------------------------------------
 
-enum class Grid { External, Internal, Fusion, Velmora };
-
 struct SortCase
 {
     const char *intent;
@@ -189,16 +189,7 @@ struct SortCase
 class GridSort : public test::GridEditingFixture, public testing::WithParamInterface<SortCase>
 {
 protected:
-    KeyValueGrid *grid() const
-    {
-        switch (GetParam().grid) {
-        case Grid::External: return w->ValueListEditor_EXT;
-        case Grid::Internal: return w->ValueListEditor_INT;
-        case Grid::Fusion: return w->ValueListEditor_FUSION;
-        case Grid::Velmora: return w->ValueListEditor_VELMORA;
-        }
-        return nullptr;
-    }
+    KeyValueGrid *grid() const { return gridOf(GetParam().grid); }
 };
 
 // A header entry is an ordinary line to both sorts: by value it goes among the others.
