@@ -13,6 +13,8 @@ namespace {
 
 const QString kPlainText = u"text/plain"_s;
 const QString kFolder = u"inode/directory"_s;
+const QString kTextEditor = u"TextEditor"_s;
+const QString kFileManager = u"FileManager"_s;
 
 // Graphical editors and file browsers common enough to be worth looking for.
 const QStringList kUsualTextEditors = {u"gnome-text-editor"_s, u"gedit"_s, u"kate"_s,  u"kwrite"_s,
@@ -30,6 +32,15 @@ DesktopLauncher::DesktopLauncher(DesktopFolders folders, ProgramFinder find, Sta
 {
 }
 
+QStringList DesktopLauncher::entriesFor(const QString &mimeType, const QString &category) const
+{
+    QStringList entries = applicationEntriesOf(category, mimeType, m_folders.applicationFolders);
+    const QString defaultEntry = defaultApplicationEntry(mimeType, m_folders);
+    if (!defaultEntry.isEmpty())
+        entries.prepend(defaultEntry);
+    return entries;
+}
+
 QList<QStringList> DesktopLauncher::commandsFor(const QString &mimeType, const QString &category,
                                                 const QStringList &usualPrograms, const QString &path) const
 {
@@ -38,11 +49,7 @@ QList<QStringList> DesktopLauncher::commandsFor(const QString &mimeType, const Q
         if (!command.isEmpty() && !commands.contains(command))
             commands.append(command);
     };
-    QStringList entries = applicationEntriesOf(category, mimeType, m_folders.applicationFolders);
-    const QString defaultEntry = defaultApplicationEntry(mimeType, m_folders);
-    if (!defaultEntry.isEmpty())
-        entries.prepend(defaultEntry);
-    for (const QString &entryPath : std::as_const(entries)) {
+    for (const QString &entryPath : entriesFor(mimeType, category)) {
         if (const std::optional<DesktopEntry> entry = readDesktopEntry(entryPath))
             add(desktopEntryLaunch(*entry, path, m_find).value_or(QStringList()));
     }
@@ -56,12 +63,12 @@ QList<QStringList> DesktopLauncher::commandsFor(const QString &mimeType, const Q
 
 QList<QStringList> DesktopLauncher::textEditorCommands(const QString &filePath) const
 {
-    return commandsFor(kPlainText, u"TextEditor"_s, kUsualTextEditors, filePath);
+    return commandsFor(kPlainText, kTextEditor, kUsualTextEditors, filePath);
 }
 
 QList<QStringList> DesktopLauncher::fileBrowserCommands(const QString &folderPath) const
 {
-    return commandsFor(kFolder, u"FileManager"_s, kUsualFileBrowsers, folderPath);
+    return commandsFor(kFolder, kFileManager, kUsualFileBrowsers, folderPath);
 }
 
 bool DesktopLauncher::startFirst(const QList<QStringList> &commands) const
@@ -73,22 +80,24 @@ bool DesktopLauncher::startFirst(const QList<QStringList> &commands) const
     return false;
 }
 
-// Said when the default application is one that runs in a terminal and no terminal is found:
-// the usual reason why nothing opens on a machine whose default editor is vim or nano.
-QString DesktopLauncher::terminalNote(const QString &mimeType) const
+// Said when an application the desktop names runs in a terminal and no terminal is found: the
+// usual reason why nothing opens on a machine whose text editor is vim or nano.
+QString DesktopLauncher::terminalNote(const QString &mimeType, const QString &category) const
 {
-    const QString entryPath = defaultApplicationEntry(mimeType, m_folders);
-    if (entryPath.isEmpty())
+    if (terminalCommand(m_find))
         return {};
-    std::optional<DesktopEntry> entry = readDesktopEntry(entryPath);
-    if (!entry || !entry->terminal || terminalCommand(m_find))
-        return {};
-    // Only when the terminal is all it lacks.
-    entry->terminal = false;
-    if (!desktopEntryLaunch(*entry, QString(), m_find))
-        return {};
-    const QString name = entry->name.isEmpty() ? QFileInfo(entryPath).completeBaseName() : entry->name;
-    return u" L'application par défaut (%1) s'ouvre dans un terminal, et aucun terminal n'a été trouvé."_s.arg(name);
+    for (const QString &entryPath : entriesFor(mimeType, category)) {
+        std::optional<DesktopEntry> entry = readDesktopEntry(entryPath);
+        if (!entry || !entry->terminal)
+            continue;
+        // Only when the terminal is all it lacks.
+        entry->terminal = false;
+        if (!desktopEntryLaunch(*entry, QString(), m_find))
+            continue;
+        const QString name = entry->name.isEmpty() ? QFileInfo(entryPath).completeBaseName() : entry->name;
+        return u" %1 s'ouvre dans un terminal, et aucun terminal n'a été trouvé."_s.arg(name);
+    }
+    return {};
 }
 
 void DesktopLauncher::openInTextEditor(const QString &filePath) const
@@ -99,7 +108,7 @@ void DesktopLauncher::openInTextEditor(const QString &filePath) const
                              ? u"Impossible de lancer un éditeur de texte : aucun n'a pu être démarré."_s
                              : u"Impossible d'ouvrir le fichier \"%1\" : aucun éditeur de texte n'a pu être démarré."_s
                                    .arg(QDir::toNativeSeparators(filePath));
-    throw PlatformError(what + terminalNote(kPlainText));
+    throw PlatformError(what + terminalNote(kPlainText, kTextEditor));
 }
 
 void DesktopLauncher::openFolder(const QString &folderPath) const
@@ -108,7 +117,7 @@ void DesktopLauncher::openFolder(const QString &folderPath) const
         return;
     throw PlatformError(u"Impossible d'afficher le dossier \"%1\" : aucun gestionnaire de fichiers n'a pu être démarré."_s
                             .arg(QDir::toNativeSeparators(folderPath))
-                        + terminalNote(kFolder));
+                        + terminalNote(kFolder, kFileManager));
 }
 
 } // namespace orvanto

@@ -30,15 +30,17 @@ public:
     QList<QStringList> fileBrowserCommands(const QString &folderPath) const;
 
     // Start the first command that starts. When none does, a PlatformError names the file or
-    // the folder, and says when the default application waits for a terminal that is missing.
+    // the folder, and says when an application found waits for a terminal that is missing.
     void openInTextEditor(const QString &filePath) const;
     void openFolder(const QString &folderPath) const;
 
 private:
+    // The default entry for the type, then the entries of the category that declare it.
+    QStringList entriesFor(const QString &mimeType, const QString &category) const;
     QList<QStringList> commandsFor(const QString &mimeType, const QString &category,
                                    const QStringList &usualPrograms, const QString &path) const;
     bool startFirst(const QList<QStringList> &commands) const;
-    QString terminalNote(const QString &mimeType) const;
+    QString terminalNote(const QString &mimeType, const QString &category) const;
 
     DesktopFolders m_folders;
     ProgramFinder m_find;

@@ -185,6 +185,7 @@ TEST(DesktopLauncher, StartsTheFirstCommandThatStarts)
 struct FailureCase
 {
     const char *intent;
+    bool vimIsTheDefault; // else vim only declares itself a text editor for plain text
     QStringList installed;
     QStringList refused;
     QString expected;
@@ -198,8 +199,10 @@ TEST_P(TextEditorFailure, NamesTheFileAndWhatWasMissing)
 {
     const FailureCase &c = GetParam();
     DesktopMachine machine;
-    machine.entry(u"vim.desktop"_s, "Name=Vim\nExec=vim %F\nTerminal=true\n");
-    machine.defaultFor(u"text/plain"_s, u"vim.desktop"_s);
+    machine.entry(u"vim.desktop"_s,
+                  "Name=Vim\nExec=vim %F\nTerminal=true\nCategories=Utility;TextEditor;\nMimeType=text/plain;\n");
+    if (c.vimIsTheDefault)
+        machine.defaultFor(u"text/plain"_s, u"vim.desktop"_s);
     machine.install(c.installed);
     for (const QString &program : c.refused)
         machine.refuse(program);
@@ -209,14 +212,16 @@ TEST_P(TextEditorFailure, NamesTheFileAndWhatWasMissing)
 INSTANTIATE_TEST_SUITE_P(
     Table, TextEditorFailure,
     testing::Values(
-        FailureCase{"nominal: the default runs in a terminal and there is none", {u"vim"_s}, {},
+        FailureCase{"nominal: the default runs in a terminal and there is none", true, {u"vim"_s}, {},
                     u"Impossible d'ouvrir le fichier \"/travail/Lettre été.TRAMEL\" : aucun éditeur de texte n'a pu "
-                    u"être démarré. L'application par défaut (Vim) s'ouvre dans un terminal, et aucun terminal n'a "
-                    u"été trouvé."_s},
-        FailureCase{"robustness: nothing installed at all", {}, {},
+                    u"être démarré. Vim s'ouvre dans un terminal, et aucun terminal n'a été trouvé."_s},
+        FailureCase{"nominal: so does the one text editor that declares plain text", false, {u"vim"_s}, {},
+                    u"Impossible d'ouvrir le fichier \"/travail/Lettre été.TRAMEL\" : aucun éditeur de texte n'a pu "
+                    u"être démarré. Vim s'ouvre dans un terminal, et aucun terminal n'a été trouvé."_s},
+        FailureCase{"robustness: nothing installed at all", true, {}, {},
                     u"Impossible d'ouvrir le fichier \"/travail/Lettre été.TRAMEL\" : aucun éditeur de texte n'a pu "
                     u"être démarré."_s},
-        FailureCase{"robustness: every command refuses to start", {u"vim"_s, u"xterm"_s, u"gedit"_s},
+        FailureCase{"robustness: every command refuses to start", true, {u"vim"_s, u"xterm"_s, u"gedit"_s},
                     {u"xterm"_s, u"gedit"_s},
                     u"Impossible d'ouvrir le fichier \"/travail/Lettre été.TRAMEL\" : aucun éditeur de texte n'a pu "
                     u"être démarré."_s}),
