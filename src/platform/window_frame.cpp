@@ -1,6 +1,7 @@
 #include "platform/window_frame.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
@@ -23,6 +24,12 @@ const char *const kTakenFrame = "orvanto_taken_frame";
 
 void applyFrame(QWidget &window, const QRect &frame)
 {
+    // The layout sets the least size the window can take; known before the resize, it keeps a
+    // size below it from ever reaching the window manager, which may then size the window
+    // after its own rules.
+    window.ensurePolished();
+    if (QLayout *layout = window.layout())
+        layout->activate();
     const QSize thickness = window.frameGeometry().size() - window.geometry().size();
     // On a shown window whose frame is known, move() places the frame's corner.
     window.move(frame.topLeft());
