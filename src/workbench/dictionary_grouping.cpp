@@ -96,8 +96,8 @@ QString groupingLeftOutText(const QString &path, const QStringList &leftOut)
     const QString lineBreak = u"\r\n"_s;
     QString text = u"Le regroupement a été enregistré dans :"_s + lineBreak + QDir::toNativeSeparators(path)
                    + lineBreak + lineBreak
-                   + u"%1 ligne(s) laissée(s) de côté : leur clé figurait déjà, en majuscules ou en minuscules, "
-                     u"sur une ligne gardée (la première ligne de chaque clé est gardée) :"_s.arg(leftOut.size());
+                   + u"%1 ligne(s) laissée(s) de côté : leur clé figure déjà, quelle que soit la casse, sur une "
+                     u"ligne gardée (la première ligne de chaque clé est gardée) :"_s.arg(leftOut.size());
     for (const QString &line : leftOut.first(std::min(leftOut.size(), kNamedAtMost)))
         text += lineBreak + line;
     if (leftOut.size() > kNamedAtMost)

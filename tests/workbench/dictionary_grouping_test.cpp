@@ -177,8 +177,8 @@ TEST(GroupingTexts, LeftOutLinesAreCountedAndTheFirstTwentyNamed)
     EXPECT_EQ(groupingLeftOutText(u"/dicos/_GLOBAL.DICO"_s, {u"<nom>=x"_s, u"<NOM>=y"_s}),
               u"Le regroupement a été enregistré dans :\r\n"_s
                   + QDir::toNativeSeparators(u"/dicos/_GLOBAL.DICO"_s)
-                  + u"\r\n\r\n2 ligne(s) laissée(s) de côté : leur clé figurait déjà, en majuscules ou en "
-                    u"minuscules, sur une ligne gardée (la première ligne de chaque clé est gardée) :\r\n"
+                  + u"\r\n\r\n2 ligne(s) laissée(s) de côté : leur clé figure déjà, quelle que soit la casse, "
+                    u"sur une ligne gardée (la première ligne de chaque clé est gardée) :\r\n"
                     u"<nom>=x\r\n<NOM>=y"_s);
 
     QStringList many;
