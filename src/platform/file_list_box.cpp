@@ -75,7 +75,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton)
-            followPress(event, [this](QMouseEvent *release) { asUser([&] { QListWidget::mouseReleaseEvent(release); }); });
+            followPress(event,
+                        [this](QMouseEvent *release) { asUser([&] { QListWidget::mouseReleaseEvent(release); }); });
         else
             event->accept();
         if (event->buttons() == Qt::NoButton)

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -267,7 +268,7 @@ TEST_F(FileListBoxTest, APressThatBringsTheFocusLandsOnTheEntryThatWasUnderIt)
 
         QStringList clicks;
         list->onClick = [&] { clicks.append(u"click %1"_s.arg(list->selectedPath())); };
-        QObject::connect(qApp, &QApplication::focusChanged, &window, [&](QWidget *, QWidget *now) {
+        const auto onFocus = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget *, QWidget *now) {
             if (now != list->itemView())
                 return;
             if (!c.written.isEmpty())
@@ -276,6 +277,8 @@ TEST_F(FileListBoxTest, APressThatBringsTheFocusLandsOnTheEntryThatWasUnderIt)
                 QFile::remove(folder.path() + u'/' + c.removed);
             list->refresh();
         });
+        // Gone before the window, whose closing moves the focus once more.
+        const auto disconnect = qScopeGuard([&] { QObject::disconnect(onFocus); });
         QAbstractItemView *view = list->itemView();
         const QPoint under = view->visualRect(view->model()->index(1, 0)).center();
         ASSERT_EQ(list->entries().at(1), u"b.dico"_s);

@@ -258,7 +258,8 @@ TEST_P(GridMenuUse, NeitherSavesNorTidiesAndTheGridKeepsTheFocus)
 INSTANTIATE_TEST_SUITE_P(
     Table, GridMenuUse,
     testing::Values(MenuUseCase{"nominal: Alt alone, then Esc", MenuUse::AltAlone},
-                    MenuUseCase{"nominal: a menu opened with the mouse and left with Esc", MenuUse::MouseMenuLeftWithEsc},
+                    MenuUseCase{"nominal: a menu opened with the mouse and left with Esc",
+                                MenuUse::MouseMenuLeftWithEsc},
                     MenuUseCase{"nominal: a menu opened from the keyboard and left with Esc",
                                 MenuUse::KeyboardMenuLeftWithEsc},
                     MenuUseCase{"edge: a tool button reached with Tab, then back", MenuUse::ToolButtonTabbedTo}),
