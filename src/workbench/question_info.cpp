@@ -25,8 +25,10 @@ void TForm1::GetFile_QuestionInfo(QString &path, QString &key)
         key = questionInfoKey(JvCheckListBox_QUESTION->itemText(index));
         // The key becomes part of a path: one that would lead it out of the listed folder names
         // no file, and the path stays empty. Only the commands that ask for the file say so.
+        // The file is found, and never doubled, whatever the letter case of its name or of
+        // the question ("<nom>" finds "@NOM.TXT").
         if (questionInfoKeyNamesAFile(key))
-            path = questionInfoPath(JvFileListBox1->folder(), key);
+            path = resolveCaseInsensitively(questionInfoPath(JvFileListBox1->folder(), key));
     } catch (const std::exception &error) {
         // The look-up reports its own failure; its callers go on with the outputs as they stand.
         m_environment.dialogs->showMessage(
