@@ -137,9 +137,12 @@ void TForm1::ChargerDictionnaireExecute()
 
 void TForm1::copyDroppedFile(const QString &dropped, const QString &destination)
 {
-    if (!fileExists(dropped))
-        return;
-    const QByteArray bytes = readWholeFile(dropped);
+    QByteArray bytes;
+    try {
+        bytes = readWholeFile(dropped);
+    } catch (const PlatformError &) {
+        return; // the copy would fail the same way, and a failed copy says nothing
+    }
     m_knownFiles.keepBeforeReplacing(destination, bytes);
     if (CopyFileTo(dropped, destination))
         m_knownFiles.noteWritten(destination, bytes);
