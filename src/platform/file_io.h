@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace orvanto {
 
@@ -14,6 +15,10 @@ bool fileExists(const QString &path);
 // True when the file exists and its owner may not write it. Checked by hand because a
 // rename replaces even a read-only file, and root writes whatever the permission bits say.
 bool isReadOnlyFile(const QString &path);
+
+// The names of the entries in the path's folder that equal its file name, letter case ignored
+// (itself included when it exists); none when the folder cannot be read.
+QStringList namesInAnyLetterCase(const QString &path);
 
 // The path of the existing entry that differs from the given one only in letter case, so a
 // working file is found, and replaced, under the name it already has. The path itself when it
@@ -34,5 +39,10 @@ void checkWritable(const QString &path);
 // system's reason. This replaces whatever the file holds: the program's own files are written
 // through KnownFiles (known_files.h), which keeps bytes it has never shown.
 void writeWholeFile(const QString &path, const QByteArray &data);
+
+// Copies a file of any size into the target, a piece at a time, replacing the target whole or
+// not at all with the same rules as writeWholeFile. The copy keeps the source's modification
+// time. Raises a FileError that names the file that could not be read or written.
+void copyWholeFile(const QString &source, const QString &target);
 
 } // namespace orvanto

@@ -19,8 +19,14 @@ std::error_code lastError()
 
 } // namespace
 
-std::error_code writeNewFile(const QString &path, QByteArrayView bytes)
+NewFile::~NewFile()
 {
+    discard();
+}
+
+std::error_code NewFile::create(const QString &path)
+{
+    discard();
     const QByteArray name = QFile::encodeName(path);
     int fd = -1;
     do {
@@ -28,28 +34,50 @@ std::error_code writeNewFile(const QString &path, QByteArrayView bytes)
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return lastError();
+    m_path = path;
+    m_handle = fd;
+    return {};
+}
 
-    std::error_code error;
+std::error_code NewFile::write(QByteArrayView bytes)
+{
     const char *at = bytes.data();
     qsizetype left = bytes.size();
     while (left > 0) {
-        const ssize_t written = ::write(fd, at, static_cast<size_t>(std::min<qsizetype>(left, 1 << 30)));
+        const ssize_t written = ::write(m_handle, at, static_cast<size_t>(std::min<qsizetype>(left, 1 << 30)));
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            error = lastError();
-            break;
+            return lastError();
         }
         at += written;
         left -= written;
     }
+    return {};
+}
+
+std::error_code NewFile::finish()
+{
+    std::error_code error;
     // A file system that cannot sync says so with EINVAL; its data is written all the same.
-    if (!error && ::fsync(fd) != 0 && errno != EINVAL)
+    if (::fsync(m_handle) != 0 && errno != EINVAL)
         error = lastError();
     // Some file systems report a full disk only when the file is closed.
-    if (::close(fd) != 0 && !error && errno != EINTR)
+    if (::close(m_handle) != 0 && !error && errno != EINTR)
         error = lastError();
+    m_handle = -1;
+    m_path.clear();
     return error;
+}
+
+void NewFile::discard()
+{
+    if (m_handle < 0)
+        return;
+    ::close(m_handle);
+    ::unlink(QFile::encodeName(m_path).constData());
+    m_handle = -1;
+    m_path.clear();
 }
 
 std::error_code renameOver(const QString &from, const QString &to)
