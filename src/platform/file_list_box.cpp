@@ -53,33 +53,40 @@ public:
         connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { noteChange(); });
         connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { noteChange(); });
         updateColumns();
+        // A press gives the list the focus in mousePressEvent, once it knows the entry under the
+        // mouse, instead of Qt giving it before the press arrives.
+        setFocusPolicy(Qt::TabFocus);
     }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override
     {
+        if (!hasFocus())
+            takeFocusFromPress(event->position().toPoint());
         // A right click opens the popup menu and leaves the selection alone, so the menu's
         // commands act on what the user had selected.
         if (event->button() != Qt::LeftButton) {
             event->accept();
             return;
         }
-        asUser([&] { QListWidget::mousePressEvent(event); });
+        followPress(event, [this](QMouseEvent *press) { asUser([&] { QListWidget::mousePressEvent(press); }); });
     }
 
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (event->button() != Qt::LeftButton) {
+        if (event->button() == Qt::LeftButton)
+            followPress(event,
+                        [this](QMouseEvent *release) { asUser([&] { QListWidget::mouseReleaseEvent(release); }); });
+        else
             event->accept();
-            return;
-        }
-        asUser([&] { QListWidget::mouseReleaseEvent(event); });
+        if (event->buttons() == Qt::NoButton)
+            m_pressFate = PressFate::AsIs;
     }
 
     void mouseMoveEvent(QMouseEvent *event) override
     {
         if (event->buttons() & Qt::LeftButton)
-            asUser([&] { QListWidget::mouseMoveEvent(event); });
+            followPress(event, [this](QMouseEvent *move) { asUser([&] { QListWidget::mouseMoveEvent(move); }); });
         else
             QListWidget::mouseMoveEvent(event);
     }
@@ -121,6 +128,56 @@ protected:
     }
 
 private:
+    // What becomes of the press that brought the focus, up to its release.
+    enum class PressFate { AsIs, Moved, Dropped };
+
+    // Giving the focus runs the exit events of the control the user leaves, and one of them may
+    // re-read the list (a save that writes a file into this folder). The press then goes to the
+    // entry that was under the mouse, wherever the new reading put it; it is dropped when that
+    // entry is gone, or when it fell beside the entries.
+    void takeFocusFromPress(const QPoint &at)
+    {
+        const QListWidgetItem *under = itemAt(at);
+        const QString name = under ? under->text() : QString();
+        const int readings = m_box.m_readings;
+        setFocus(Qt::MouseFocusReason);
+        if (m_box.m_readings == readings)
+            return;
+        const QList<QListWidgetItem *> found =
+            name.isEmpty() ? QList<QListWidgetItem *>() : findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (found.isEmpty()) {
+            m_pressFate = PressFate::Dropped;
+            return;
+        }
+        scrollToItem(found.front());
+        m_pressShift = visualItemRect(found.front()).center() - at;
+        m_pressFate = PressFate::Moved;
+    }
+
+    // Hands one event of the current press to Qt's handling as the press's fate wants it.
+    template<typename Handling>
+    void followPress(QMouseEvent *event, Handling handling)
+    {
+        switch (m_pressFate) {
+        case PressFate::AsIs:
+            handling(event);
+            return;
+        case PressFate::Dropped:
+            event->accept();
+            return;
+        case PressFate::Moved: {
+            const QPointF shift(m_pressShift);
+            QMouseEvent moved(event->type(), event->position() + shift, event->scenePosition() + shift,
+                              event->globalPosition() + shift, event->button(), event->buttons(), event->modifiers(),
+                              event->pointingDevice());
+            moved.setTimestamp(event->timestamp());
+            handling(&moved);
+            event->setAccepted(moved.isAccepted());
+            return;
+        }
+        }
+    }
+
     // Runs Qt's own handling of one input event; when it changed the selection or the
     // current entry, the list's click event follows, once, after it.
     template<typename Handling>
@@ -152,6 +209,8 @@ private:
     FileListBox &m_box;
     int m_userDepth = 0;
     bool m_userChanged = false;
+    PressFate m_pressFate = PressFate::AsIs;
+    QPoint m_pressShift;
 };
 
 namespace {
@@ -243,6 +302,7 @@ void FileListBox::refresh()
 
 void FileListBox::readFolder()
 {
+    ++m_readings;
     m_view->clear();
 
     // Without QDir::Hidden and QDir::System, hidden entries (names beginning with a dot on

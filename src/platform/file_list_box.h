@@ -93,6 +93,8 @@ private:
     QPointer<QMenu> m_popupMenu;
     QString m_folder;
     QString m_mask;
+    // Counts the readings of the folder: a press tells by it that the list changed under it.
+    int m_readings = 0;
 };
 
 } // namespace orvanto

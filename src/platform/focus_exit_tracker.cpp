@@ -1,5 +1,6 @@
 #include "platform/focus_exit_tracker.h"
 
+#include "platform/command_bars.h"
 #include "platform/command_dispatcher.h"
 
 #include <QApplication>
@@ -23,13 +24,20 @@ void FocusExitTracker::setExitHandler(QWidget *control, std::function<void()> ha
 
 QWidget *FocusExitTracker::focusedControl() const
 {
-    return m_window->focusWidget();
+    QWidget *focused = m_window->focusWidget();
+    if (focused && isMenuOrToolBar(focused))
+        return m_current;
+    return focused;
 }
 
 void FocusExitTracker::focusMoved(QWidget *now)
 {
     // Only moves between controls of this window count.
     if (!now || now->window() != m_window)
+        return;
+    // The menu bar or a tool button holding Qt's focus still serves the control that had it;
+    // the focus going back there is no move either.
+    if (isMenuOrToolBar(now))
         return;
     QWidget *left = m_current;
     m_current = now;

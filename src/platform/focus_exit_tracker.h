@@ -16,7 +16,8 @@ class CommandDispatcher;
 // control of the window to another, the control it leaves and each of its parents that does
 // not hold the new one get their exit event, innermost first. Focus that goes to another
 // window, a pop-up menu or a dialog is no exit: when it comes back, the window's focused
-// control is the same and nothing runs.
+// control is the same and nothing runs. Neither is using the window's menu bar or tool bars,
+// with the mouse or the keyboard, even where Qt gives them the focus.
 class FocusExitTracker : public QObject
 {
     Q_OBJECT
@@ -25,7 +26,8 @@ public:
     FocusExitTracker(QWidget *window, CommandDispatcher &dispatcher);
 
     void setExitHandler(QWidget *control, std::function<void()> handler);
-    // The control of the window that holds the focus, also while a menu of the window is open.
+    // The control of the window that holds the focus, also while a menu of the window is open
+    // or the menu bar is used from the keyboard.
     QWidget *focusedControl() const;
 
     // Told of each exit just before its handler runs, innermost first, whatever the handlers

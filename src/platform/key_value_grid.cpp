@@ -1,5 +1,6 @@
 #include "platform/key_value_grid.h"
 
+#include "platform/command_bars.h"
 #include "platform/command_dispatcher.h"
 #include "platform/grid_cell_delegate.h"
 #include "platform/grid_title_header.h"
@@ -396,11 +397,12 @@ void KeyValueGrid::focusOutEvent(QFocusEvent *event)
 
 void KeyValueGrid::leaving(QFocusEvent *event)
 {
-    // A pop-up menu, a dialog or another window taking the focus does not leave the grid.
+    // A pop-up menu, a dialog or another window taking the focus does not leave the grid, nor
+    // does the menu bar or a tool bar taking it.
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         return;
     QWidget *now = QApplication::focusWidget();
-    if (now && (now == this || isAncestorOf(now)))
+    if (now && (now == this || isAncestorOf(now) || isMenuOrToolBar(now)))
         return;
     m_dispatcher.run([this] { reportCell(); });
 }

@@ -10,7 +10,6 @@
 #include "workbench/command_map.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -188,7 +187,7 @@ void TForm1::standardExit()
 
 void TForm1::standardCopy()
 {
-    QWidget *focused = QApplication::focusWidget();
+    QWidget *focused = focusedControl();
     if (auto *line = qobject_cast<QLineEdit *>(focused))
         line->copy();
     else if (auto *text = qobject_cast<QTextEdit *>(focused))
@@ -199,7 +198,7 @@ void TForm1::standardCopy()
 
 void TForm1::standardPaste()
 {
-    QWidget *focused = QApplication::focusWidget();
+    QWidget *focused = focusedControl();
     if (auto *line = qobject_cast<QLineEdit *>(focused))
         line->paste();
     else if (auto *text = qobject_cast<QTextEdit *>(focused))

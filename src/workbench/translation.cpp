@@ -22,9 +22,7 @@ namespace orvanto {
 namespace {
 
 // One dictionary row as a translation takes it: the row's key and the value of that key (the
-// first line carrying it, letter case ignored). The walks read the grid afresh at every row: the
-// focus that the first replacement moves can run a grid's exit, whose save tidies and reorders
-// the dictionaries in the middle of the walk. A row that such a tidying removed reads as empty.
+// first line carrying it, letter case ignored).
 struct DictionaryRow
 {
     QString key;
@@ -50,6 +48,16 @@ void showScriptPage(TForm1 &window, int page)
         window.PageControl_SCRIPTS->setActivePageIndex(page);
 }
 
+// The target editor takes the focus before anything reads a dictionary. Leaving the control the
+// user was in runs its exit, and a grid's exit saves, tidies and re-sorts every dictionary: run
+// at the first replacement, it would reorder the rows under the walk. A failing exit abandons
+// the translation here, before anything is copied.
+void focusTarget(TForm1 &window, int page, RichTextEditor &target)
+{
+    showScriptPage(window, page);
+    target.takeFocus();
+}
+
 } // namespace
 
 void TForm1::FUSION_ORVANTOExecute()
@@ -59,7 +67,7 @@ void TForm1::FUSION_ORVANTOExecute()
         showScriptPage(*this, 0);
         return;
     }
-    showScriptPage(*this, 2);
+    focusTarget(*this, 2, *TRAMEL_ORVANTO);
 
     // The occurrence test looks at the source, which the translation never changes: every value
     // of the dictionary is looked for in one pass before the walk.
@@ -100,8 +108,8 @@ void TForm1::FUSION_EXT_INTExecute()
     setScreenCursor(CursorShape::Hourglass);
     const auto defaultCursor = qScopeGuard([] { setScreenCursor(CursorShape::Default); });
 
+    focusTarget(*this, 1, *TRAMEL_INT);
     executeCommand(u"DICO_FUSION_CREATEExecute"_s, &TForm1::DICO_FUSION_CREATEExecute);
-    showScriptPage(*this, 1);
 
     // The first two fusion lines are never applied: normally the author and the title pairs.
     const KeyValueStrings &fusion = ValueListEditor_FUSION->strings();

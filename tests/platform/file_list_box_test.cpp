@@ -10,8 +10,12 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +236,60 @@ TEST_F(FileListBoxTest, ClickOnAnEntrySelectsItAndRaisesClick)
     click(3);
     EXPECT_EQ(m_events, QStringList{u"click "_s + pathOf(u"b.dico"_s)});
     EXPECT_EQ(box().selectedCount(), 1);
+}
+
+// The press on the list first moves the focus there, and what the focus change runs (the exit
+// of the control left: a save that writes a file here, then the list re-read) happens before
+// the press reaches the list. The press still belongs to the entry that was under the mouse.
+TEST_F(FileListBoxTest, APressThatBringsTheFocusLandsOnTheEntryThatWasUnderIt)
+{
+    struct Case { const char *intent; QString written; QString removed; bool loads; };
+    const Case cases[] = {
+        {"nominal: a file written before it moves the entry down", u"0.dico"_s, QString(), true},
+        {"nominal: a file written after it leaves it in place", u"z.dico"_s, QString(), true},
+        {"edge: the entry gone meanwhile: the press selects nothing", QString(), u"b.dico"_s, false},
+    };
+    for (const Case &c : cases) {
+        test::TempFolder folder;
+        for (const QString &name : {u"A.DICO"_s, u"b.dico"_s, u"c.dicu"_s})
+            folder.write(name, "x");
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *elsewhere = new QLineEdit(&window);
+        auto *list = new FileListBox(m_dispatcher, folder.path(), &window);
+        layout->addWidget(elsewhere);
+        layout->addWidget(list);
+        window.resize(400, 300);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        elsewhere->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+
+        QStringList clicks;
+        list->onClick = [&] { clicks.append(u"click %1"_s.arg(list->selectedPath())); };
+        const auto onFocus = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget *, QWidget *now) {
+            if (now != list->itemView())
+                return;
+            if (!c.written.isEmpty())
+                folder.write(c.written, "x");
+            if (!c.removed.isEmpty())
+                QFile::remove(folder.path() + u'/' + c.removed);
+            list->refresh();
+        });
+        // Gone before the window, whose closing moves the focus once more.
+        const auto disconnect = qScopeGuard([&] { QObject::disconnect(onFocus); });
+        QAbstractItemView *view = list->itemView();
+        const QPoint under = view->visualRect(view->model()->index(1, 0)).center();
+        ASSERT_EQ(list->entries().at(1), u"b.dico"_s);
+
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, under);
+
+        EXPECT_TRUE(view->hasFocus()) << c.intent;
+        const QStringList expected = c.loads ? QStringList{u"click "_s + folder.path() + u"/b.dico"_s} : QStringList();
+        EXPECT_EQ(clicks, expected) << c.intent;
+        EXPECT_EQ(list->selectedCount(), c.loads ? 1 : 0) << c.intent;
+    }
 }
 
 TEST_F(FileListBoxTest, ClickThatChangesNothingRaisesNoClick)

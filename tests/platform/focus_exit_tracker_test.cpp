@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -94,6 +96,35 @@ TEST_F(FocusExitTest, OpeningAPopupMenuIsNoExit)
     QCoreApplication::processEvents();
     EXPECT_TRUE(exits.isEmpty());
     EXPECT_EQ(tracker->focusedControl(), grid);
+}
+
+// The menu bar takes Qt's focus when used from the keyboard, a tool button when tabbed to: the
+// control the user was in stays the focused one, and leaving from there exits that control.
+TEST_F(FocusExitTest, TheMenuBarOrAToolBarHoldingTheFocusIsNoExit)
+{
+    auto *bar = new QMenuBar(&window);
+    bar->addMenu(u"Fichier"_s);
+    auto *tools = new QToolBar(&window);
+    tools->addAction(u"Sauver"_s);
+    window.layout()->addWidget(bar);
+    window.layout()->addWidget(tools);
+    QCoreApplication::processEvents();
+    QWidget *button = tools->widgetForAction(tools->actions().front());
+    ASSERT_NE(button, nullptr);
+
+    for (QWidget *commands : {static_cast<QWidget *>(bar), button}) {
+        commands->setFocus(Qt::MenuBarFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(commands->hasFocus());
+        EXPECT_EQ(tracker->focusedControl(), grid);
+        focus(grid);
+    }
+    EXPECT_TRUE(exits.isEmpty());
+
+    bar->setFocus(Qt::MenuBarFocusReason);
+    focus(outside);
+    EXPECT_EQ(exits, (QStringList{u"grid"_s, u"container"_s}));
+    EXPECT_EQ(tracker->focusedControl(), outside);
 }
 
 // The hook follows the order whatever the handlers do, a failing one included; controls

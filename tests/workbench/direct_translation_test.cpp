@@ -135,7 +135,8 @@ TEST_F(DirectTranslationTest, ARepeatedExternalExpressionStopsBeforeTheCopyWithT
     EXPECT_EQ(w.TRAMEL_INT->text(), u"traduction précédente"_s);
     EXPECT_EQ(w.ValueListEditor_FUSION->strings().lines(),
               (QStringList{u"Dr Externe=Dr Interne"_s, u"Lettre E=Lettre I"_s, u"£nom#=[NOM]"_s}));
-    EXPECT_EQ(w.PageControl_SCRIPTS->activePageIndex(), 2);
+    // The internal page is shown, and its editor given the focus, before the regeneration.
+    EXPECT_EQ(w.PageControl_SCRIPTS->activePageIndex(), 1);
     EXPECT_EQ(w.TabSet1->tabIndex(), 1);
     EXPECT_EQ(screenCursor(), CursorShape::Default);
 }

@@ -1,4 +1,5 @@
 #include "grid_editing_fixture.h"
+#include "main_menu_driving.h"
 
 #include "platform/edit_box.h"
 #include "platform/focus_exit_tracker.h"
@@ -7,9 +8,12 @@
 #include "support/case_names.h"
 #include "support/qt_printers.h"
 
+#include <QDateTime>
 #include <QDialog>
+#include <QDirIterator>
 #include <QFile>
 #include <QTabBar>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -169,6 +173,97 @@ TEST_F(GridExit, ADialogOrAnotherWindowTakingTheFocusIsNoExit)
     EXPECT_TRUE(saved().isEmpty());
     EXPECT_TRUE(w->ValueListEditor_EXT->isAncestorOf(w->focusedControl()));
 }
+
+// ---- Using the window's menus is not leaving the grid ----------------------------------------------
+
+// Every file of the program folder with its time of change and its bytes.
+QMap<QString, std::pair<QDateTime, QByteArray>> filesIn(const QString &path)
+{
+    QMap<QString, std::pair<QDateTime, QByteArray>> files;
+    QDirIterator it(path, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        QFile bytes(file);
+        EXPECT_TRUE(bytes.open(QIODevice::ReadOnly)) << file.toStdString();
+        files.insert(file, {QFileInfo(file).lastModified(), bytes.readAll()});
+    }
+    return files;
+}
+
+enum class MenuUse { AltAlone, MouseMenuLeftWithEsc, KeyboardMenuLeftWithEsc, ToolButtonTabbedTo };
+
+struct MenuUseCase
+{
+    const char *intent;
+    MenuUse use;
+};
+
+class GridMenuUse : public GridExit, public testing::WithParamInterface<MenuUseCase>
+{
+protected:
+    void use(MenuUse how)
+    {
+        switch (how) {
+        case MenuUse::AltAlone:
+            test::pressAltAlone();
+            EXPECT_EQ(QApplication::focusWidget(), w->menuBar());
+            break;
+        case MenuUse::MouseMenuLeftWithEsc:
+            EXPECT_NE(test::openMainMenuWithMouse(*w, u"DICO1"_s), nullptr);
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            break;
+        case MenuUse::KeyboardMenuLeftWithEsc:
+            EXPECT_NE(test::openMainMenuFromKeyboard(*w, u"DICO1"_s), nullptr);
+            break;
+        case MenuUse::ToolButtonTabbedTo: {
+            QWidget *button = w->ToolBar1->widgetForAction(w->ToolBar1->actions().front());
+            ASSERT_NE(button, nullptr);
+            button->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(button->hasFocus());
+            EXPECT_TRUE(w->ValueListEditor_EXT->isAncestorOf(w->focusedControl()));
+            w->ValueListEditor_EXT->setFocus(Qt::BacktabFocusReason);
+            break;
+        }
+        }
+        test::leaveMenusWithEsc(*w);
+    }
+};
+
+// With "Sauvegarde Auto" ticked and a value typed, nothing is saved or tidied (the tidying would
+// cut the value at its colon), the remembered row stays, and the grid keeps the keyboard.
+TEST_P(GridMenuUse, NeitherSavesNorTidiesAndTheGridKeepsTheFocus)
+{
+    w->AUTO_SAVE->setTicked(true);
+    KeyValueGrid *grid = w->ValueListEditor_EXT;
+    show(grid, {u"<A>=a"_s, u"<NOM>=nom"_s});
+    click(grid, 2);
+    QTest::keyClicks(QApplication::focusWidget(), u" : x"_s);
+    ASSERT_EQ(grid->strings().lines(), (QStringList{u"<A>=a"_s, u"<NOM>=nom : x"_s}));
+    w->ValueListEditor_INTSetEditText(1, 1, QString());
+    exits.clear();
+    const auto before = filesIn(folder.path());
+
+    use(GetParam().use);
+
+    EXPECT_TRUE(exits.isEmpty()) << exits.join(u' ').toStdString();
+    EXPECT_EQ(filesIn(folder.path()), before);
+    EXPECT_EQ(grid->strings().lines(), (QStringList{u"<A>=a"_s, u"<NOM>=nom : x"_s}));
+    EXPECT_EQ(w->EditRow, 1);
+    EXPECT_TRUE(grid->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(dialogs.records().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GridMenuUse,
+    testing::Values(MenuUseCase{"nominal: Alt alone, then Esc", MenuUse::AltAlone},
+                    MenuUseCase{"nominal: a menu opened with the mouse and left with Esc",
+                                MenuUse::MouseMenuLeftWithEsc},
+                    MenuUseCase{"nominal: a menu opened from the keyboard and left with Esc",
+                                MenuUse::KeyboardMenuLeftWithEsc},
+                    MenuUseCase{"edge: a tool button reached with Tab, then back", MenuUse::ToolButtonTabbedTo}),
+    test::IntentName());
 
 // A save that fails on leaving the grid shows its error; the page control's exit still runs,
 // and the file is left as it was.

@@ -7,11 +7,14 @@
 #include "platform/key_value_grid.h"
 #include "platform/page_control.h"
 #include "platform/rich_text_editor.h"
+#include "platform/tri_state_check_box.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "utility/kx32_ini.h"
 #include "workbench/drop_messages.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 
 using namespace Qt::StringLiterals;
@@ -357,6 +360,36 @@ TEST_F(LoadingTest, ANameHoldingALineBreakGivesALabelNamingTheRecordedWorkingCop
     EXPECT_EQ(next.TabSheet_DIC_EXT->caption(), u"A B"_s);
     EXPECT_TRUE(gridLines(next.ValueListEditor_EXT).contains(u"<NOM>=nom"_s));
     EXPECT_TRUE(dialogs.errors().isEmpty());
+}
+
+// The press first moves the focus: leaving the grid saves it ("Sauvegarde Auto"), a new working
+// file appears and the list is re-read before the press reaches it. The press still lands on the
+// entry that was under the mouse.
+TEST_F(LoadingTest, AClickThatSavesTheGridOnItsWayLoadsTheEntryClickedNotTheOneMovedUnderTheMouse)
+{
+    for (const char *name : {"b", "c", "d"})
+        folder.write(QString::fromLatin1(name) + u".dico"_s, QByteArray("<CLE>=") + name + "\r\n");
+    list->refresh();
+    w->AUTO_SAVE->setTicked(true);
+    // The external working copy, A.DICO, comes first in the list once written.
+    w->TabSheet_DIC_EXT->setCaption(u"A"_s);
+    KeyValueGrid *grid = w->ValueListEditor_EXT;
+    grid->strings().replaceAll({u"<NOM>=nom"_s});
+    w->PageControl_DICOS->setActivePageIndex(0);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, KeyValueGrid::valueColumn)).center());
+    QTest::keyClicks(QApplication::focusWidget(), u"s"_s);
+    ASSERT_EQ(gridLines(grid), QStringList{u"<NOM>=noms"_s});
+    ASSERT_FALSE(folder.exists(u"A.DICO"_s));
+
+    clickEntry(u"c.dico"_s);
+
+    EXPECT_TRUE(folder.exists(u"A.DICO"_s));
+    EXPECT_EQ(list->selectedPath(), QDir::toNativeSeparators(folder.file(u"c.dico"_s)));
+    EXPECT_EQ(gridLines(grid), QStringList{u"<CLE>=c"_s});
+    EXPECT_EQ(w->TabSheet_DIC_EXT->caption(), u"C"_s);
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'\n').toStdString();
 }
 
 } // namespace

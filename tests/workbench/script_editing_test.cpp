@@ -1,6 +1,7 @@
 // The script editors' editing commands: wrap and insert, clean copy, pastes, copies, clears,
 // the "Texte Brut" switches and the external editor's change and click handling.
 
+#include "main_menu_driving.h"
 #include "window_fixture.h"
 
 #include "platform/edit_box.h"
@@ -113,6 +114,30 @@ TEST_F(ScriptEditingTest, WrapAndInsertChangeNothingWhenNoScriptEditorHasTheFocu
             for (RichTextEditor *editor : {w.TRAMEL_EXT, w.TRAMEL_INT, w.TRAMEL_ORVANTO})
                 EXPECT_EQ(editor->text(), u"avant x après"_s) << item.toStdString();
         }
+    }
+    EXPECT_TRUE(dialogs.records().isEmpty());
+}
+
+// Opening the TRAMEL menu comments the selection of the editor that has the focus, whether the
+// menu is opened with the mouse or from the keyboard (where the menu bar holds Qt's focus).
+TEST_F(ScriptEditingTest, OpeningTheTramelMenuCommentsTheFocusedEditorsSelectionByMouseOrKeyboard)
+{
+    struct Case { const char *intent; QMenu *(*open)(TForm1 &, const QString &); };
+    const Case cases[] = {
+        {"nominal: opened with the mouse", &test::openMainMenuWithMouse},
+        {"nominal: opened from the keyboard", &test::openMainMenuFromKeyboard},
+    };
+    TForm1 &w = shownWindow();
+    for (const Case &c : cases) {
+        w.TRAMEL_INT->setText(u"avant x après"_s);
+        focusEditor(w.TRAMEL_INT);
+        w.TRAMEL_INT->setSelection(6, 1);
+
+        EXPECT_NE(c.open(w, u"TRA1"_s), nullptr) << c.intent;
+        test::leaveMenusWithEsc(w);
+
+        EXPECT_EQ(w.TRAMEL_INT->text(), u"avant /* x */ après"_s) << c.intent;
+        EXPECT_EQ(QApplication::focusWidget(), w.TRAMEL_INT) << c.intent;
     }
     EXPECT_TRUE(dialogs.records().isEmpty());
 }

@@ -10,10 +10,12 @@
 #include "platform/rich_text_editor.h"
 #include "platform/screen_cursor.h"
 #include "platform/tri_state_check_box.h"
+#include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "utility/grid_sort.h"
 #include "workbench/messages.h"
 
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -125,9 +127,8 @@ TEST_F(TranslationTest, TwentyAppliedRowsAreAllCountedAndTheFirstNineteenListed)
 TEST_F(TranslationTest, AfterReplacingTheUniversalEditorHasTheFocusAndTheCaretAfterTheLastKey)
 {
     TForm1 &w = shownWindow();
-    // The focus leaves the grid at the first match: with "Sauvegarde Auto" ticked its save
-    // would tidy the dictionary in the middle of the walk (see the walk tests below). This case
-    // is about where the focus and the caret end.
+    // Leaving the grid with "Sauvegarde Auto" ticked would tidy and sort the dictionary (see the
+    // exit tests below); this case is about where the focus and the caret end.
     w.AUTO_SAVE->setTicked(false);
     setLines(w.ValueListEditor_EXT, {u"<NOM>=nom"_s, u"<AGE>=âge"_s, u"<ABSENT>=rien"_s});
     w.TRAMEL_EXT->setText(u"âge nom âge fin"_s);
@@ -143,18 +144,20 @@ TEST_F(TranslationTest, AfterReplacingTheUniversalEditorHasTheFocusAndTheCaretAf
     EXPECT_EQ(screenCursor(), CursorShape::Default);
 }
 
-TEST_F(TranslationTest, WhenNothingIsReplacedTheFocusStaysWhereTheUserWas)
+// The target editor takes the focus before the walk, so that the exit of the control left runs
+// first: it has it also when nothing was replaced.
+TEST_F(TranslationTest, WhenNothingIsReplacedTheUniversalEditorHasTheFocusAllTheSame)
 {
     TForm1 &w = shownWindow();
+    w.AUTO_SAVE->setTicked(false);
     setLines(w.ValueListEditor_EXT, {u"<NOM>=nom"_s});
     w.TRAMEL_EXT->setText(u"rien à traduire"_s);
     w.ValueListEditor_EXT->setFocus();
     QCoreApplication::processEvents();
-    QWidget *before = w.focusedControl();
 
     trigger(u"FUSION_ORVANTO"_s);
     EXPECT_EQ(w.TRAMEL_ORVANTO->text(), u"rien à traduire"_s);
-    EXPECT_EQ(w.focusedControl(), before);
+    EXPECT_EQ(w.focusedControl(), w.TRAMEL_ORVANTO);
     EXPECT_EQ(w.PageControl_SCRIPTS->activePageIndex(), 2);
     EXPECT_EQ(balloons(), QStringList{universalNoReplacementTitle() + u'|'});
 }
@@ -245,33 +248,51 @@ TEST_F(TranslationTest, ARichLetterKeepsItsBoldAndColoursAroundAndInPlaceOfEachR
     EXPECT_FALSE(w.TRAMEL_ORVANTO->document()->isUndoAvailable());
 }
 
-// ---- Exits run by the focus in the middle of a walk ---------------------------------------------------
+// ---- Exits run by the focus that a translation moves ---------------------------------------------------
 
-// The first replacement gives the target editor the focus, which runs the exit of the control
-// the user left. Grid exits save and tidy their dictionary; here a stand-in exit does what such
-// a save can do to the walk.
+// A translation gives its target editor the focus, which runs the exits of the control the user
+// left. With "Sauvegarde Auto" ticked, leaving the external grid saves it, and that save tidies
+// and re-sorts all four dictionaries. The exits run before the walk reads its first row, so the
+// result is the one the focus elsewhere gives.
 class TranslationExitTest : public test::TranslationFixture
 {
 protected:
+    // The caret in a value cell of the external grid, put there with the mouse.
+    void clickIntoExternalGrid()
+    {
+        KeyValueGrid *grid = window().ValueListEditor_EXT;
+        window().PageControl_DICOS->setActivePageIndex(0);
+        QCoreApplication::processEvents();
+        const QPoint cell = grid->visualRect(grid->model()->index(0, KeyValueGrid::valueColumn)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(grid->isAncestorOf(window().focusedControl()) || window().focusedControl() == grid);
+    }
+
+    // A control whose exit runs nothing.
+    void clickIntoExternalScript()
+    {
+        QTest::mouseClick(window().TRAMEL_EXT->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window().focusedControl(), window().TRAMEL_EXT);
+    }
+
     void onExternalGridExit(std::function<void()> exit)
     {
         TForm1 &w = shownWindow();
         auto *tracker = w.findChild<FocusExitTracker *>();
         ASSERT_NE(tracker, nullptr);
         tracker->setExitHandler(w.ValueListEditor_EXT, std::move(exit));
-        w.ValueListEditor_EXT->setFocus();
-        QCoreApplication::processEvents();
-        // The grid, or the cell editor it opens inside itself.
-        QWidget *focused = w.focusedControl();
-        ASSERT_TRUE(focused == w.ValueListEditor_EXT || w.ValueListEditor_EXT->isAncestorOf(focused));
+        clickIntoExternalGrid();
     }
 };
 
-TEST_F(TranslationExitTest, AFailingExitAbandonsTheTranslationWithItsError)
+TEST_F(TranslationExitTest, AFailingExitAbandonsTheTranslationBeforeItCopiesAnything)
 {
     TForm1 &w = window();
     setLines(w.ValueListEditor_EXT, {u"<NOM>=nom"_s, u"<AGE>=âge"_s});
     w.TRAMEL_EXT->setText(u"nom âge"_s);
+    w.TRAMEL_ORVANTO->setText(u"traduction précédente"_s);
     int exits = 0;
     onExternalGridExit([&] {
         ++exits;
@@ -282,25 +303,112 @@ TEST_F(TranslationExitTest, AFailingExitAbandonsTheTranslationWithItsError)
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(dialogs.errors(), QStringList{u"Sauvegarde impossible"_s});
     EXPECT_TRUE(balloons().isEmpty());
-    EXPECT_EQ(w.TRAMEL_ORVANTO->text(), u"nom âge"_s);
+    EXPECT_EQ(w.TRAMEL_ORVANTO->text(), u"traduction précédente"_s);
     EXPECT_EQ(screenCursor(), CursorShape::Default);
 }
 
-TEST_F(TranslationExitTest, AGridReorderedByTheExitIsWalkedAsItStandsAtEachRow)
+TEST_F(TranslationExitTest, AGridReorderedByTheExitIsWalkedInItsNewOrderFromTheFirstRow)
 {
     TForm1 &w = window();
     setLines(w.ValueListEditor_EXT, {u"<B>=beta"_s, u"<A>=alpha"_s});
     w.TRAMEL_EXT->setText(u"alpha beta"_s);
-    onExternalGridExit([&] { SortByKey(w.ValueListEditor_EXT->strings()); });
+    int exits = 0;
+    onExternalGridExit([&] {
+        ++exits;
+        SortByKey(w.ValueListEditor_EXT->strings());
+    });
 
     trigger(u"FUSION_ORVANTO"_s);
-    // Row 1 (<B>) moved the focus; the sort then put <B> on row 2, so row 2 is <B> once more
-    // and <A> is never reached.
+    EXPECT_EQ(exits, 1);
     EXPECT_EQ(w.ValueListEditor_EXT->strings().lines(), (QStringList{u"<A>=alpha"_s, u"<B>=beta"_s}));
-    EXPECT_EQ(w.TRAMEL_ORVANTO->text(), u"alpha <B>"_s);
-    EXPECT_EQ(balloons(), QStringList{u"2 REMPLACEMENT(S)|<B> => beta\r\n<B> => beta\r\n"_s});
+    EXPECT_EQ(w.TRAMEL_ORVANTO->text(), u"<A> <B>"_s);
+    EXPECT_EQ(balloons(), QStringList{u"2 REMPLACEMENT(S)|<A> => alpha\r\n<B> => beta\r\n"_s});
     EXPECT_TRUE(dialogs.errors().isEmpty());
 }
+
+// The external dictionary as the exit's tidying leaves it, and in another order.
+const QStringList kTidyExternal = {u"<_AUTEUR>=Dr Externe"_s, u"<_CODE>=E1"_s,  u"<_TITRE>=Lettre E"_s,
+                                   u"<AGE>=âge"_s,            u"<DATE>=date"_s, u"<NOM>=nom"_s,
+                                   u"<POIDS>=poids"_s,        u"<VILLE>=ville"_s};
+const QStringList kUnsortedExternal = {u"<_AUTEUR>=Dr Externe"_s, u"<_CODE>=E1"_s,  u"<_TITRE>=Lettre E"_s,
+                                       u"<VILLE>=ville"_s,        u"<NOM>=nom"_s,   u"<DATE>=date"_s,
+                                       u"<AGE>=âge"_s,            u"<POIDS>=poids"_s};
+const QStringList kTidyInternal = {u"<_AUTEUR>=Dr Interne"_s, u"<_CODE>=I1"_s,    u"<_TITRE>=Lettre I"_s,
+                                   u"<AGE>=[age]"_s,          u"<DATE>=[date]"_s, u"<NOM>=[nom]"_s,
+                                   u"<POIDS>=[poids]"_s,      u"<VILLE>=[ville]"_s};
+
+struct FocusIndependenceCase
+{
+    const char *intent;
+    const char *action;
+    QStringList external;
+    QString source;
+    QString translated;  // the target script afterwards
+    QString title;       // the notification's title
+};
+
+class TranslationWhereverTheFocusWas : public TranslationExitTest,
+                                       public testing::WithParamInterface<FocusIndependenceCase>
+{
+protected:
+    RichTextEditor *target()
+    {
+        return QByteArray(GetParam().action) == "FUSION_ORVANTO" ? window().TRAMEL_ORVANTO : window().TRAMEL_INT;
+    }
+
+    // The translation run with the caret first in the external grid, or in the external
+    // script; the target text and the notification's title.
+    std::pair<QString, QString> translateFrom(bool externalGrid)
+    {
+        const FocusIndependenceCase &c = GetParam();
+        TForm1 &w = window();
+        setLines(w.ValueListEditor_EXT, c.external);
+        setLines(w.ValueListEditor_INT, kTidyInternal);
+        target()->setText(u"ancienne traduction"_s);
+        if (externalGrid)
+            clickIntoExternalGrid();
+        else
+            clickIntoExternalScript();
+        dialogs.clear();
+        trigger(QString::fromLatin1(c.action));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'\n').toStdString();
+        const QStringList shown = balloons();
+        return {target()->text(), shown.size() == 1 ? shown.front().section(u'|', 0, 0) : QString()};
+    }
+};
+
+TEST_P(TranslationWhereverTheFocusWas, GivesTheSameTextAndCountWithTheCaretInTheExternalGrid)
+{
+    const FocusIndependenceCase &c = GetParam();
+    TForm1 &w = shownWindow();
+    w.AUTO_SAVE->setTicked(true);
+    w.TRAMEL_EXT->setText(c.source);
+
+    const auto elsewhere = translateFrom(false);
+    EXPECT_EQ(elsewhere.first, c.translated);
+    EXPECT_EQ(elsewhere.second, c.title);
+    EXPECT_FALSE(folder.exists(w.TabSheet_DIC_EXT->caption() + u".DICO"_s));
+
+    const auto fromGrid = translateFrom(true);
+    EXPECT_EQ(fromGrid.first, elsewhere.first);
+    EXPECT_EQ(fromGrid.second, elsewhere.second);
+    // The exit did its work all the same: the external dictionary saved, tidied and sorted.
+    EXPECT_TRUE(folder.exists(w.TabSheet_DIC_EXT->caption() + u".DICO"_s));
+    EXPECT_EQ(w.ValueListEditor_EXT->strings().lines(), kTidyExternal);
+    EXPECT_EQ(w.focusedControl(), target());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TranslationWhereverTheFocusWas,
+    testing::Values(
+        FocusIndependenceCase{"nominal: universal translation of an external dictionary the exit re-sorts",
+                              "FUSION_ORVANTO", kUnsortedExternal, u"nom, ville, date, âge, poids"_s,
+                              u"<NOM>, <VILLE>, <DATE>, <AGE>, <POIDS>"_s, u"5 REMPLACEMENT(S)"_s},
+        FocusIndependenceCase{"nominal: direct translation, whose fresh fusion dictionary the exit tidies",
+                              "FUSION_EXT_INT", kTidyExternal, u"nom, ville, date, âge"_s,
+                              u"[nom], [ville], [date], [age]"_s, u"4 REMPLACEMENT(S)"_s}),
+    test::IntentName());
 
 // ---- The actions that nothing in the window offers ---------------------------------------------------
 
