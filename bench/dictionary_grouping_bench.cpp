@@ -44,7 +44,7 @@ void BM_GroupWithCollatorCompare(benchmark::State &state)
 {
     const QCollator collator = gridCollator();
     for (auto _ : state) {
-        QStringList grouped = groupedDictionaryLines(
+        GroupedDictionary grouped = groupedDictionaryLines(
             authorFiles(), [&collator](const QString &a, const QString &b) { return collator.compare(a, b); });
         benchmark::DoNotOptimize(grouped);
     }

@@ -172,7 +172,7 @@ void BM_GroupingCommand(benchmark::State &state)
     double floor = 1e9;
     for (int run = 0; run < 3; ++run) {
         floor = std::min(floor, secondsOf([&] {
-            benchmark::DoNotOptimize(groupedDictionaryLines(files, CompareLines));
+            benchmark::DoNotOptimize(groupedDictionaryLines(files, CompareLines).lines);
         }));
     }
     double best = 1e9;

@@ -1,5 +1,6 @@
 // The text rules that see text from outside (script files, question lists, dictionary files):
 // whatever the text, no crash, and each result keeps the property the window relies on.
+#include "platform/key_value_strings.h"
 #include "utility/text_markers.h"
 #include "workbench/clean_copy.h"
 #include "workbench/dictionary_grouping.h"
@@ -105,7 +106,8 @@ void checkGrouping(const QString &text)
     const auto compare = [](const QString &a, const QString &b) {
         return QString::compare(a, b, Qt::CaseInsensitive);
     };
-    const QStringList grouped = groupedDictionaryLines(files, compare);
+    const GroupedDictionary result = groupedDictionaryLines(files, compare);
+    const QStringList &grouped = result.lines;
 
     check(grouped.contains(u"<_TITRE>=G L O B A L"_s) && grouped.contains(u"<_CODE>=0"_s), "the global header is missing");
     qsizetype headers = 0;
@@ -115,6 +117,13 @@ void checkGrouping(const QString &text)
     }
     check(headers <= 3, "a header line of a file survived");
     check(QSet<QString>(grouped.begin(), grouped.end()).size() == grouped.size(), "a repeated line was kept twice");
+    // The grouped file must load back: a grid takes it whole.
+    KeyValueStrings loaded;
+    try {
+        loaded.replaceAll(grouped);
+    } catch (const PlatformError &) {
+        check(false, "the grouped lines repeat a key: they do not load back into a grid");
+    }
     for (qsizetype i = 1; i < grouped.size(); ++i)
         check(compare(grouped.at(i - 1), grouped.at(i)) <= 0, "the lines are not sorted");
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace orvanto {
 
@@ -15,6 +16,10 @@ bool fileExists(const QString &path);
 // rename replaces even a read-only file, and root writes whatever the permission bits say.
 bool isReadOnlyFile(const QString &path);
 
+// The names of the entries in the path's folder that equal its file name, letter case ignored
+// (itself included when it exists); none when the folder cannot be read.
+QStringList namesInAnyLetterCase(const QString &path);
+
 // The path of the existing entry that differs from the given one only in letter case, so a
 // working file is found, and replaced, under the name it already has. The path itself when it
 // exists or when no such entry does.
@@ -27,5 +32,10 @@ QByteArray readWholeFile(const QString &path, qint64 maxBytes = kMaxReadableFile
 // temporary file beside it, which is then renamed over it. A read-only file is left alone
 // and the write fails; a symbolic link is written through; the file's permissions are kept.
 void writeWholeFile(const QString &path, const QByteArray &data);
+
+// Copies a file of any size into the target, a piece at a time, replacing the target whole or
+// not at all with the same rules as writeWholeFile. The copy keeps the source's modification
+// time. Raises a PlatformError that names the file that could not be read or written.
+void copyWholeFile(const QString &source, const QString &target);
 
 } // namespace orvanto

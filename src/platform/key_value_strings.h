@@ -63,6 +63,15 @@ public:
     using Compare = std::function<int(const KeyValueStrings &list, qsizetype i, qsizetype j)>;
     using LinePredicate = std::function<bool(const KeyValueStrings &list, qsizetype i)>;
 
+    // The form of a line's key under which the list tells keys apart: case-folded; empty when
+    // the key is (those lines never repeat one another). Two lines whose forms are equal and
+    // not empty cannot stand in one list.
+    static QString uniqueKeyOf(QStringView line)
+    {
+        const QStringView key = keyOf(line);
+        return key.isEmpty() ? QString() : folded(key);
+    }
+
     KeyValueStrings() = default;
     KeyValueStrings(const KeyValueStrings &) = delete;
     KeyValueStrings &operator=(const KeyValueStrings &) = delete;

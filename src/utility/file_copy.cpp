@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <system_error>
 
+using namespace Qt::StringLiterals;
+
 namespace orvanto {
 
 namespace {
@@ -41,15 +43,25 @@ bool takesEveryName(const QString &mask)
 
 } // namespace
 
-bool CopyFileTo(const QString &src, const QString &dst)
+bool CopyFileTo(const QString &src, const QString &dst, QString *error)
 {
-    if (src.isEmpty() || dst.isEmpty() || !fileExists(src) || sameFile(src, dst))
+    const auto failed = [error](const QString &reason) {
+        if (error)
+            *error = reason;
         return false;
+    };
+    if (src.isEmpty() || dst.isEmpty())
+        return failed(u"Copie impossible : nom de fichier vide"_s);
+    if (!fileExists(src))
+        return failed(u"Impossible de lire le fichier \"%1\" : ce n'est pas un fichier"_s.arg(QDir::toNativeSeparators(src)));
+    if (sameFile(src, dst))
+        return failed(u"Copie impossible : \"%1\" et \"%2\" sont le même fichier"_s.arg(
+            QDir::toNativeSeparators(src), QDir::toNativeSeparators(dst)));
     const bool created = !QFileInfo::exists(dst);
     try {
-        writeWholeFile(dst, readWholeFile(src));
-    } catch (const PlatformError &) {
-        return false;
+        copyWholeFile(src, dst);
+    } catch (const PlatformError &copyError) {
+        return failed(copyError.message());
     }
     // A new copy takes the source's permissions, but stays writable: the next backup must be
     // able to replace it. An existing target has kept its own.
@@ -58,7 +70,7 @@ bool CopyFileTo(const QString &src, const QString &dst)
     return true;
 }
 
-int CopyFolderFiles(const QString &mask, const QString &srcDir, const QString &dstDir)
+int CopyFolderFiles(const QString &mask, const QString &srcDir, const QString &dstDir, QStringList *notCopied)
 {
     const QString source = withTrailingDelimiter(srcDir);
     const QString target = withTrailingDelimiter(dstDir);
@@ -68,9 +80,14 @@ int CopyFolderFiles(const QString &mask, const QString &srcDir, const QString &d
     const FileMask fileMask(mask);
     const bool everyName = takesEveryName(mask);
     int copied = 0;
+    QString error;
     for (const QString &name : names) {
-        if ((everyName || fileMask.matches(name)) && CopyFileTo(source + name, target + name))
+        if (!everyName && !fileMask.matches(name))
+            continue;
+        if (CopyFileTo(source + name, target + name, &error))
             ++copied;
+        else if (notCopied)
+            notCopied->append(error);
     }
     return copied;
 }

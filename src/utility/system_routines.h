@@ -8,6 +8,7 @@
 #include "platform/registry.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace orvanto {
 
@@ -22,15 +23,19 @@ QString GetProgramFilesDir(Registry &registry);
 QString GetProgramFilesDir();
 
 // Copies every file of srcDir whose name matches the mask into dstDir, replacing the files
-// there, and gives the number copied. The mask "*.*" takes every file, names without a dot too. Hidden and read-only files count like the others;
+// there, and gives the number copied. The mask "*.*" takes every file, names without a dot
+// too. Hidden and read-only files count like the others, and a file of any size is copied;
 // sub-folders are neither copied nor entered, and the target folder is not created. A missing
-// source folder, or a file that cannot be copied, is passed over without a word.
-int CopyFolderFiles(const QString &mask, const QString &srcDir, const QString &dstDir);
+// source folder copies nothing. A file that cannot be copied is passed over; when notCopied is
+// given, it receives the error of each such file, which names it and says why.
+int CopyFolderFiles(const QString &mask, const QString &srcDir, const QString &dstDir,
+                    QStringList *notCopied = nullptr);
 
-// Copies one file, replacing the target whole or not at all. False, and the target untouched,
-// when the source cannot be read, the target is read-only or cannot be written, or both name
-// the same file.
-bool CopyFileTo(const QString &src, const QString &dst);
+// Copies one file of any size, replacing the target whole or not at all, and keeps its
+// modification time. False, and the target untouched, when the source cannot be read, the
+// target is read-only or cannot be written, or both name the same file; error, when given,
+// then receives the reason, naming the file.
+bool CopyFileTo(const QString &src, const QString &dst, QString *error = nullptr);
 
 // True when the path (links followed) is an existing folder.
 bool IsDirectory(const QString &path);

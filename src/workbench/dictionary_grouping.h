@@ -16,12 +16,20 @@ namespace orvanto {
 // The window passes the dictionary grids' collation (locale-aware, case ignored).
 using LineComparison = std::function<int(const QString &, const QString &)>;
 
+struct GroupedDictionary
+{
+    QStringList lines;   // what the grouped file holds, sorted
+    QStringList leftOut; // lines left out because an earlier line has their key, in list order
+};
+
 // The grouped dictionary's lines from the chosen files' lines, files in list order: every line
 // of every file except those holding "<_" anywhere, then the author line remembered from the
 // files (the first line of a file when it begins with "<_AUTEUR>"; the last such file wins; an
 // empty line when none), "<_TITRE>=G L O B A L" and "<_CODE>=0", all sorted by whole lines.
-// A line found several times is kept once.
-QStringList groupedDictionaryLines(const QList<QStringList> &files, const LineComparison &compare);
+// A line found several times is kept once. A key stands once, letter case ignored, as a grid
+// holds it: the first line that carries it is kept and any other line with that key is left
+// out ("<nom>=x" after "<NOM>=x"), so the grouped file loads back whole.
+GroupedDictionary groupedDictionaryLines(const QList<QStringList> &files, const LineComparison &compare);
 
 // The grouped file's name from the path chosen in the save dialog: its file-name part, with "_"
 // put in front unless it is empty or already begins with "_", then ASCII letters upper-cased
@@ -35,6 +43,10 @@ QString groupedDictionaryPath(const QString &fileListFolder, const QString &chos
 
 // The confirmation shown before joining, naming the number of chosen files.
 QString groupingConfirmationText(qsizetype count);
+
+// Shown once the grouped file is written, when lines were left out: where the file is, how
+// many lines were left out and which (after the first twenty, a count).
+QString groupingLeftOutText(const QString &path, const QStringList &leftOut);
 
 // The notice shown when only one file is chosen.
 QString groupingNeedsTwoFilesText();

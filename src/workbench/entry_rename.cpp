@@ -1,6 +1,9 @@
 #include "workbench/entry_rename.h"
 
+#include "platform/file_io.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -26,6 +29,12 @@ bool renameEntry(const EntryRename &rename, const PathRules &rules)
         return false;
     if (rename.newPath == rename.oldPath)
         return true;
+    // The folder behaves as on Windows: a name taken in any letter case is taken, but the entry
+    // itself may change its name's letter case.
+    const QString oldName = QFileInfo(rename.oldPath).fileName();
+    const QStringList taken = namesInAnyLetterCase(rename.newPath);
+    if (std::any_of(taken.begin(), taken.end(), [&oldName](const QString &name) { return name != oldName; }))
+        return false;
     // QFile refuses a target that exists, unless it is the same entry under another letter case
     // on a file system that ignores case; it renames folders as well as files.
     return QFile(rename.oldPath).rename(rename.newPath);

@@ -20,9 +20,11 @@ struct EntryRename
 EntryRename plannedRename(const QString &selectedPath, const QString &typedName,
                           const PathRules &rules = PathRules::host());
 
-// Renames the entry, a file or a folder. Never replaces an existing entry, and never moves one
-// out of its folder: a typed name holding a folder separator is refused. False when nothing
-// was renamed (an empty old path included); the same name again is no change and succeeds.
+// Renames the entry, a file or a folder. Never replaces an existing entry, nor puts a second
+// one beside an entry whose name differs only in letter case ("ABC.dico" to "~EXTERNE" beside
+// "~EXTERNE.DICO"), and never moves one out of its folder: a typed name holding a folder
+// separator is refused. False when nothing was renamed (an empty old path included); the same
+// name again is no change and succeeds, and so does a change of the name's letter case alone.
 bool renameEntry(const EntryRename &rename, const PathRules &rules = PathRules::host());
 
 } // namespace orvanto

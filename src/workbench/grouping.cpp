@@ -65,7 +65,7 @@ void TForm1::DICOS_JOINExecute()
         list.setCurrentIndex(i);
         files.append(readTextLines(list.selectedPath()).lines);
     }
-    const QStringList grouped = groupedDictionaryLines(files, CompareLines);
+    const GroupedDictionary grouped = groupedDictionaryLines(files, CompareLines);
 
     FileDialogObject &dialog = *SaveDialog1;
     dialog.title = u"DONNEZ UN NOM A CE GROUPEMENT DE DICTIONNAIRES"_s;
@@ -85,9 +85,11 @@ void TForm1::DICOS_JOINExecute()
     // Whatever folder the dialog ended in, the grouped file goes into the listed one, replacing
     // a file of that name in any letter case there.
     const QString path = resolveCaseInsensitively(groupedDictionaryPath(list.folder(), dialog.fileName));
-    writeTextLines(path, grouped, TextEncoding::Ansi);
+    writeTextLines(path, grouped.lines, TextEncoding::Ansi);
     Edit_MASK->setText(u"_"_s);
     list.refresh();
+    if (!grouped.leftOut.isEmpty())
+        m_environment.dialogs->showMessage(MessageKind::Warning, groupingLeftOutText(path, grouped.leftOut));
 }
 
 } // namespace orvanto

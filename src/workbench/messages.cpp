@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace orvanto {
@@ -9,6 +11,9 @@ namespace orvanto {
 namespace {
 
 const QString kBreak = u"\r\n"_s;
+
+// Lists in a message name this many items, then give the count of the others.
+constexpr qsizetype kNamedAtMost = 20;
 
 QString questionsWarning(const QString &source, qsizetype availableKeys, const QString &question)
 {
@@ -98,9 +103,8 @@ QString internalScriptCopiedText(const QString &internalScript)
 
 QString unwritableCharactersWarningText(const QString &path, const QStringList &characters)
 {
-    constexpr qsizetype kNamed = 20;
     QStringList named;
-    for (qsizetype i = 0; i < characters.size() && i < kNamed; ++i) {
+    for (qsizetype i = 0; i < characters.size() && i < kNamedAtMost; ++i) {
         const QString &character = characters.at(i);
         const QList<uint> codes = character.toUcs4();
         const uint code = codes.isEmpty() ? 0 : codes.first();
@@ -127,10 +131,18 @@ QString backupConfirmationText()
     return u"Sauvegarder l'ensemble des Fichiers de Travail dans un dossier de Sauvegarde ?"_s;
 }
 
-QString backupDoneText(qsizetype copiedFiles, const QString &backupFolder)
+QString backupDoneText(qsizetype copiedFiles, const QString &backupFolder, const QStringList &notCopied)
 {
-    return QString::number(copiedFiles) + u" Fichiers Sauvegardés "_s + kBreak + kBreak
-           + u"Dans : "_s + backupFolder;
+    QString text = QString::number(copiedFiles) + u" Fichiers Sauvegardés "_s + kBreak + kBreak
+                   + u"Dans : "_s + backupFolder;
+    if (notCopied.isEmpty())
+        return text;
+    text += kBreak + kBreak + QString::number(notCopied.size()) + u" Fichiers non Sauvegardés :"_s;
+    for (const QString &error : notCopied.first(std::min<qsizetype>(notCopied.size(), kNamedAtMost)))
+        text += kBreak + error;
+    if (notCopied.size() > kNamedAtMost)
+        text += kBreak + u"et %1 autre(s)"_s.arg(notCopied.size() - kNamedAtMost);
+    return text;
 }
 
 } // namespace orvanto

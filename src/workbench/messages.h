@@ -56,8 +56,9 @@ QString unwritableCharactersWarningText(const QString &path, const QStringList &
 QString renameErrorText(const QString &selectedPath, const QString &newPath);
 
 // Asked before the backup, and shown after it with the number of files copied and the backup
-// folder (with its trailing delimiter).
+// folder (with its trailing delimiter), then, when some could not be copied, their number and
+// the error of each (after the first twenty, a count).
 QString backupConfirmationText();
-QString backupDoneText(qsizetype copiedFiles, const QString &backupFolder);
+QString backupDoneText(qsizetype copiedFiles, const QString &backupFolder, const QStringList &notCopied = {});
 
 } // namespace orvanto

@@ -28,7 +28,9 @@ void TForm1::GetFile_QuestionInfo(QString &path, QString &key)
         // no file, and the path stays empty.
         if (!questionInfoKeyNamesAFile(key))
             throw PlatformError(questionInfoKeyRefusedText(key));
-        path = questionInfoPath(JvFileListBox1->folder(), key);
+        // The file is found, and never doubled, whatever the letter case of its name or of
+        // the question ("<nom>" finds "@NOM.TXT").
+        path = resolveCaseInsensitively(questionInfoPath(JvFileListBox1->folder(), key));
     } catch (const std::exception &error) {
         // The look-up reports its own failure; its callers go on with the outputs as they stand.
         m_environment.dialogs->showMessage(

@@ -77,13 +77,14 @@ void TForm1::BACKUPExecute()
     if (!m_environment.dialogs->askOkCancel(MessageKind::Confirmation, backupConfirmationText()))
         return;
     int copied = 0;
+    QStringList notCopied;
     {
         const BackupCursor cursor;
-        // A folder that cannot be made shows in the count: nothing is copied into it.
+        // A folder that cannot be made shows in the message: nothing is copied into it.
         QDir().mkpath(DIR.sauve);
-        copied = CopyFolderFiles(u"*.*"_s, DIR.root, DIR.sauve);
+        copied = CopyFolderFiles(u"*.*"_s, DIR.root, DIR.sauve, &notCopied);
     }
-    m_environment.dialogs->showMessage(MessageKind::Plain, backupDoneText(copied, DIR.sauve));
+    m_environment.dialogs->showMessage(MessageKind::Plain, backupDoneText(copied, DIR.sauve, notCopied));
 }
 
 } // namespace orvanto

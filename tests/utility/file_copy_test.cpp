@@ -1,10 +1,13 @@
 #include "utility/system_routines.h"
 
+#include "platform/file_io.h"
 #include "support/case_names.h"
 #include "support/temp_folder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,13 @@ namespace orvanto {
 namespace {
 
 constexpr QFileDevice::Permissions kReadOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+
+void setModified(const QString &path, const QDateTime &when)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+}
 
 QStringList folderContent(const QString &path)
 {
@@ -91,13 +101,55 @@ TEST_F(CopyFolderFilesTest, OnlyNamesMatchingTheMaskAreCopied)
     EXPECT_EQ(folderContent(backup()), (QStringList{u"notes.txt"_s, u"~EXTERNE.DICO"_s}));
 }
 
-TEST_F(CopyFolderFilesTest, ReadOnlyTargetIsLeftAloneAndNotCounted)
+TEST_F(CopyFolderFilesTest, ReadOnlyTargetIsLeftAloneNotCountedAndTold)
 {
     m_folder.write(u"backup/notes.txt"_s, "ancienne copie");
     QFile::setPermissions(m_folder.file(u"backup/notes.txt"_s), kReadOnly);
 
-    EXPECT_EQ(CopyFolderFiles(u"*.*"_s, program(), backup()), 2);
+    QStringList notCopied;
+    EXPECT_EQ(CopyFolderFiles(u"*.*"_s, program(), backup(), &notCopied), 2);
     EXPECT_EQ(m_folder.read(u"backup/notes.txt"_s), "ancienne copie");
+    EXPECT_EQ(notCopied, QStringList{u"Impossible d'écrire le fichier \"%1\" : le fichier est en lecture seule"_s.arg(
+                             QDir::toNativeSeparators(backup() + u"/notes.txt"_s))});
+    EXPECT_EQ(m_folder.read(u"backup/~EXTERNE.DICO"_s), "<NOM>=nom") << "the other files are copied";
+}
+
+TEST_F(CopyFolderFilesTest, CopiesKeepTheTimeTheirOriginalWasLastChanged)
+{
+    const QDateTime changed(QDate(2019, 3, 14), QTime(9, 26, 53), Qt::UTC);
+    setModified(m_folder.file(u"program/~EXTERNE.DICO"_s), changed);
+    setModified(m_folder.write(u"backup/~EXTERNE.DICO"_s, "copie de la veille"), QDateTime::currentDateTimeUtc());
+
+    ASSERT_EQ(CopyFolderFiles(u"*.*"_s, program(), backup()), 3);
+
+    EXPECT_EQ(m_folder.read(u"backup/~EXTERNE.DICO"_s), "<NOM>=nom");
+    EXPECT_EQ(QFileInfo(m_folder.file(u"backup/~EXTERNE.DICO"_s)).lastModified().toUTC(), changed);
+    EXPECT_EQ(QFileInfo(m_folder.file(u"backup/notes.txt"_s)).lastModified(),
+              QFileInfo(m_folder.file(u"program/notes.txt"_s)).lastModified());
+}
+
+// Reads are limited for the files the program takes into memory; a copy goes a piece at a time
+// and has no such limit. The source is sparse, so it costs no disk space; the copy does.
+TEST_F(CopyFolderFilesTest, FileOverTheReadLimitIsCopiedWhole)
+{
+    const QString big = m_folder.file(u"program/archive.bin"_s);
+    {
+        QFile file(big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(kMaxReadableFileBytes + 1));
+        ASSERT_TRUE(file.seek(kMaxReadableFileBytes + 1));
+        ASSERT_EQ(file.write("FIN"), 3);
+    }
+
+    QStringList notCopied;
+    EXPECT_EQ(CopyFolderFiles(u"*.*"_s, program(), backup(), &notCopied), 4);
+    EXPECT_EQ(notCopied, QStringList());
+
+    QFile copy(m_folder.file(u"backup/archive.bin"_s));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.size(), kMaxReadableFileBytes + 4);
+    ASSERT_TRUE(copy.seek(kMaxReadableFileBytes - 2));
+    EXPECT_EQ(copy.readAll(), QByteArray("\0\0\0FIN", 6));
 }
 
 struct SeparatorCase
@@ -196,7 +248,11 @@ TEST_P(FailedCopyTable, FailsAndLeavesTheTargetAsItWas)
         QFile::setPermissions(target, kReadOnly);
     const QString source = c.fromMissingSource ? m_folder.file(u"missing.dico"_s) : m_source;
 
-    EXPECT_FALSE(CopyFileTo(source, target));
+    QString error;
+    EXPECT_FALSE(CopyFileTo(source, target, &error));
+    // The reason names the file at fault: the source that cannot be read, else the target.
+    const QString atFault = c.fromMissingSource ? source : target;
+    EXPECT_TRUE(error.contains(u'"' + QDir::toNativeSeparators(atFault) + u'"')) << error.toStdString();
     if (c.targetHad.isEmpty())
         EXPECT_FALSE(QFile::exists(target) && QFileInfo(target).isFile());
     else

@@ -1,9 +1,11 @@
 #include "workbench/dictionary_grouping.h"
 
+#include "platform/key_value_strings.h"
 #include "platform/text_test_helpers.h"
 #include "support/qt_printers.h"
 
 #include <QCollator>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -20,12 +22,13 @@ class DictionaryGrouping : public testing::Test
 protected:
     DictionaryGrouping() { m_collator.setCaseSensitivity(Qt::CaseInsensitive); }
 
-    QStringList group(const QList<QStringList> &files) const
+    GroupedDictionary groupAll(const QList<QStringList> &files) const
     {
         return groupedDictionaryLines(files, [this](const QString &a, const QString &b) {
             return m_collator.compare(a, b);
         });
     }
+    QStringList group(const QList<QStringList> &files) const { return groupAll(files).lines; }
 
     QCollator m_collator{QLocale(QLocale::French, QLocale::France)};
 };
@@ -72,14 +75,24 @@ TEST_F(DictionaryGrouping, NoFilesGiveTheHeaderAlone)
     EXPECT_EQ(group({}), expected);
 }
 
-// Chosen so that the grouped file loads back into a grid, which refuses a repeated key.
-TEST_F(DictionaryGrouping, ExactRepeatedLinesAreKeptOnce)
+// Chosen so that the grouped file loads back into a grid, which refuses a key that repeats in
+// any letter case: a line found in several files loses nothing and stays once; of different
+// lines with one key, the first in list order stays and the others are told.
+TEST_F(DictionaryGrouping, KeyStandsOnceInAnyLetterCaseAndTheLinesLeftOutAreTold)
 {
-    const QStringList grouped = group({{u"<NOM>=n"_s, QString(), u"<AGE>=a"_s},
-                                       {u"<NOM>=n"_s, QString(), u"<NOM>=autre"_s}});
-    const QStringList expected = {QString(), u"<_CODE>=0"_s, u"<_TITRE>=G L O B A L"_s,
-                                  u"<AGE>=a"_s, u"<NOM>=autre"_s, u"<NOM>=n"_s};
-    EXPECT_EQ(grouped, expected);
+    const GroupedDictionary grouped =
+        groupAll({{u"<NOM>=x"_s, QString(), u"<AGE>=a"_s, u"sans clé"_s},
+                  {u"<nom>=x"_s, QString(), u"<NOM>=y"_s, u"<AGE>=a"_s, u"sans clé"_s, u"<nom>=x"_s, u"=libre"_s},
+                  {u"<Age>=âge"_s, u"<DDN>=d"_s}});
+    const QStringList expected = {QString(), u"<_CODE>=0"_s, u"<_TITRE>=G L O B A L"_s, u"<AGE>=a"_s,
+                                  u"<DDN>=d"_s, u"<NOM>=x"_s, u"=libre"_s, u"sans clé"_s};
+    EXPECT_EQ(grouped.lines, expected);
+    EXPECT_EQ(grouped.leftOut, (QStringList{u"<nom>=x"_s, u"<NOM>=y"_s, u"<Age>=âge"_s}))
+        << "in list order, each once";
+
+    KeyValueStrings grid;
+    grid.replaceAll(grouped.lines);
+    EXPECT_EQ(grid.lines(), expected) << "the whole file loads back into a grid";
 }
 
 TEST_F(DictionaryGrouping, SortsWithTheComparisonGiven)
@@ -90,7 +103,7 @@ TEST_F(DictionaryGrouping, SortsWithTheComparisonGiven)
 
     const QStringList reversed = groupedDictionaryLines(
         {{u"a=1"_s, u"B=2"_s}},
-        [this](const QString &x, const QString &y) { return m_collator.compare(y, x); });
+        [this](const QString &x, const QString &y) { return m_collator.compare(y, x); }).lines;
     EXPECT_LT(reversed.indexOf(u"B=2"_s), reversed.indexOf(u"a=1"_s));
 }
 
@@ -157,6 +170,25 @@ TEST(GroupingTexts, ConfirmationHasItsFifteenLines)
         + u"Utilisez le Filtre ou pointez les fichiers (CTRL+CLIC) pour modifier la sélection"_s;
     EXPECT_EQ(groupingConfirmationText(2), expected);
     EXPECT_TRUE(groupingConfirmationText(0).contains(u"\r\n0  Dictionnaires ?\r\n"_s));
+}
+
+TEST(GroupingTexts, LeftOutLinesAreCountedAndTheFirstTwentyNamed)
+{
+    EXPECT_EQ(groupingLeftOutText(u"/dicos/_GLOBAL.DICO"_s, {u"<nom>=x"_s, u"<NOM>=y"_s}),
+              u"Le regroupement a été enregistré dans :\r\n"_s
+                  + QDir::toNativeSeparators(u"/dicos/_GLOBAL.DICO"_s)
+                  + u"\r\n\r\n2 ligne(s) laissée(s) de côté : leur clé figure déjà, quelle que soit la casse, "
+                    u"sur une ligne gardée (la première ligne de chaque clé est gardée) :\r\n"
+                    u"<nom>=x\r\n<NOM>=y"_s);
+
+    QStringList many;
+    for (int i = 1; i <= 25; ++i)
+        many.append(u"<K%1>=v"_s.arg(i));
+    const QString text = groupingLeftOutText(u"/dicos/_GLOBAL.DICO"_s, many);
+    EXPECT_TRUE(text.contains(u"\r\n25 ligne(s) laissée(s) de côté"_s));
+    EXPECT_TRUE(text.contains(u"\r\n<K20>=v\r\n"_s));
+    EXPECT_FALSE(text.contains(u"<K21>"_s));
+    EXPECT_TRUE(text.endsWith(u"\r\n<K20>=v\r\net 5 autre(s)"_s));
 }
 
 TEST(GroupingTexts, OneChosenFileNotice)

@@ -120,8 +120,22 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"robustness: a folder onto an empty folder", u"archives"_s, u"vide"_s},
                     RefusedCase{"robustness: into a sub-folder", u"abc.dico"_s, u"archives/abc"_s},
                     RefusedCase{"robustness: out to the parent folder", u"abc.dico"_s, u"../abc"_s},
-                    RefusedCase{"robustness: an entry that is gone", u"parti.dico"_s, u"revenu"_s}),
+                    RefusedCase{"robustness: an entry that is gone", u"parti.dico"_s, u"revenu"_s},
+                    RefusedCase{"robustness: onto a name taken in another letter case", u"abc.dico"_s, u"AUTRE"_s},
+                    RefusedCase{"robustness: a folder onto a folder named in another letter case", u"archives"_s,
+                                u"Vide"_s}),
     test::IntentName());
+
+// The working copy "~EXTERNE.DICO" must not get a twin "~EXTERNE.dico": the program would then
+// load one and write the other.
+TEST_F(RenameEntryTest, NameDifferingOnlyInTheExtensionsLetterCaseIsTaken)
+{
+    m_folder.write(u"~EXTERNE.DICO"_s, "<NOM>=externe");
+    EXPECT_FALSE(rename(u"abc.dico"_s, u"~EXTERNE"_s));
+    EXPECT_EQ(entries(), (QStringList{u"abc.dico"_s, u"archives"_s, u"autre.dico"_s, u"vide"_s, u"~EXTERNE.DICO"_s}));
+    EXPECT_EQ(m_folder.read(u"~EXTERNE.DICO"_s), "<NOM>=externe");
+    EXPECT_EQ(m_folder.read(u"abc.dico"_s), "<NOM>=n");
+}
 
 TEST_F(RenameEntryTest, NothingSelectedRenamesNothing)
 {

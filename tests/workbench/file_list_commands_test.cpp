@@ -151,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
     Failures, FailedRenameTable,
     testing::Values(
         FailedRenameCase{"robustness: onto an existing name", true, u"autre"_s, u"autre.dico"_s},
+        FailedRenameCase{"robustness: onto an existing name in another letter case", true, u"AUTRE"_s,
+                         u"AUTRE.dico"_s},
         FailedRenameCase{"robustness: a name that leads into another folder", true, u"archives/abc"_s,
                          u"archives/abc.dico"_s},
         FailedRenameCase{"edge: entry at the current position not selected", false, u"xyz"_s, QString()}),

@@ -5,6 +5,7 @@
 
 #include "platform/edit_box.h"
 #include "platform/file_dialog_object.h"
+#include "platform/key_value_grid.h"
 #include "platform/rich_text_editor.h"
 #include "platform/text_encoding.h"
 #include "support/case_names.h"
@@ -143,6 +144,34 @@ TEST_F(GroupingTest, ExistingGroupedFileIsReplacedWithoutAQuestion)
 
     EXPECT_EQ(dialogs.records().size(), 2);
     EXPECT_TRUE(grouped(u"_GLOBAL.DICO"_s).startsWith(u"<_AUTEUR>=Dr Durand\r\n"_s));
+}
+
+// A grid holds a key once in any letter case: the grouped file keeps the first line of each key,
+// says how many lines it left out, and loads back whole.
+TEST_F(GroupingTest, KeyRepeatedInAnotherLetterCaseIsLeftOutAndTheFileLoadsBackIntoAGrid)
+{
+    folder.write(u"auteur/suivi.dico"_s, "<nom>=\xA3" "[SG : nom]#\r\n<AGE>=age\r\n<Nom>=autre\r\n");
+    dialogs.answerOk();
+    dialogs.answerPath(author + u"/_GLOBAL.DICO"_s);
+
+    group();
+
+    const QByteArray expected = "<_AUTEUR>=Dr Martin\r\n<_CODE>=0\r\n<_TITRE>=G L O B A L\r\n<AGE>=age\r\n"
+                                "<NOM>=\xA3[SG : nom]#\r\n";
+    EXPECT_EQ(folder.read(u"auteur/_GLOBAL.DICO"_s), expected);
+    ASSERT_EQ(dialogs.records().size(), 3);
+    EXPECT_EQ(dialogs.last().kind, MessageKind::Warning);
+    EXPECT_EQ(dialogs.last().text, groupingLeftOutText(author + u"/_GLOBAL.DICO"_s,
+                                                       {u"<nom>=£[SG : nom]#"_s, u"<Nom>=autre"_s}));
+
+    dialogs.clear();
+    clickEntry(u"_GLOBAL.DICO"_s);
+
+    EXPECT_TRUE(dialogs.records().isEmpty()) << dialogs.records().first().text.toStdString();
+    EXPECT_EQ(w->ValueListEditor_EXT->strings().lines(),
+              (QStringList{u"<_AUTEUR>=Dr Martin"_s, u"<_CODE>=0"_s, u"<_TITRE>=G L O B A L"_s, u"<AGE>=age"_s,
+                           u"<NOM>=£[SG : nom]#"_s}));
+    EXPECT_EQ(folder.read(u"auteur/_GLOBAL.DICO"_s), expected);
 }
 
 TEST_F(GroupingTest, GroupedFileIsWrittenInTheCodePageWhateverTheFilesWereIn)

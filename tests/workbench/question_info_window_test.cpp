@@ -84,6 +84,23 @@ TEST_F(QuestionInfoTest, PropertiesOpensAnExistingFileUnchanged)
     EXPECT_EQ(shell.calls.first().path, listedFolder(*w) + QDir::separator() + u"@NOM.TXT"_s);
 }
 
+// Names that differ only in letter case are one name, as on Windows: "<nom>" finds "@NOM.TXT",
+// and "Propriétés" opens it rather than writing "@nom.TXT" beside it.
+TEST_F(QuestionInfoTest, QuestionFindsItsFileInAnyLetterCaseAndNoSecondFileIsWritten)
+{
+    folder.write(u"@NOM.TXT"_s, "notes de l'utilisateur");
+    showQuestions({u"<nom>"_s});
+    clickQuestion(0);
+    EXPECT_EQ(w->Memo_QUESTIONS->text(), u"notes de l'utilisateur"_s);
+
+    choose(u"mnuQuestions_PROP"_s);
+
+    const QString path = listedFolder(*w) + QDir::separator() + u"@NOM.TXT"_s;
+    EXPECT_EQ(shell.calls, (QList<Shell::Call>{{Shell::Kind::TextEditor, path, {}}}));
+    EXPECT_EQ(QDir(folder.path()).entryList({u"@*"_s}, QDir::Files), QStringList{u"@NOM.TXT"_s});
+    EXPECT_EQ(folder.read(u"@NOM.TXT"_s), "notes de l'utilisateur");
+}
+
 struct FileNameRow
 {
     const char *intent;

@@ -10,7 +10,9 @@
 #include "workbench/messages.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include <optional>
@@ -212,6 +214,33 @@ TEST_F(RevisionsAndBackupTest, BackupCopiesEveryFileOfTheProgramFolderAndNoSubFo
     EXPECT_EQ(folder.read(u"SAUVE/DICO_1.DICO"_s), "modifié") << "the second backup replaced the first copy";
     EXPECT_FALSE(folder.exists(u"SAUVE/archives"_s));
     EXPECT_EQ(screenCursor(), CursorShape::Default);
+}
+
+// A backup is a copy the user may go back to: each copy keeps the time its file was last
+// changed, and a file that could not be copied is named rather than silently missing.
+TEST_F(RevisionsAndBackupTest, BackupKeepsModificationTimesAndNamesTheFilesItCouldNotCopy)
+{
+    const QDateTime changed(QDate(2021, 6, 1), QTime(8, 30), Qt::UTC);
+    {
+        QFile dictionary(folder.write(u"~EXTERNE.DICO"_s, "<NOM>=nom\r\n"));
+        ASSERT_TRUE(dictionary.open(QIODevice::Append));
+        ASSERT_TRUE(dictionary.setFileTime(changed, QFileDevice::FileModificationTime));
+    }
+    folder.write(u"notes.txt"_s, "nouvelles notes");
+    const QString oldCopy = folder.write(u"SAUVE/notes.txt"_s, "anciennes notes");
+    QFile::setPermissions(oldCopy, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    dialogs.answerOk();
+
+    choose(u"BACKUP"_s);
+
+    const QString refused = u"Impossible d'écrire le fichier \"%1\" : le fichier est en lecture seule"_s.arg(
+        QDir::toNativeSeparators(oldCopy));
+    EXPECT_EQ(dialogs.messages(MessageKind::Plain), QStringList{backupDoneText(1, backupFolder(), {refused})});
+    EXPECT_TRUE(backupDoneText(1, backupFolder(), {refused})
+                    .endsWith(u"\r\n\r\n1 Fichiers non Sauvegardés :\r\n"_s + refused));
+    EXPECT_EQ(folder.read(u"SAUVE/~EXTERNE.DICO"_s), "<NOM>=nom\r\n");
+    EXPECT_EQ(QFileInfo(folder.file(u"SAUVE/~EXTERNE.DICO"_s)).lastModified().toUTC(), changed);
+    EXPECT_EQ(folder.read(u"SAUVE/notes.txt"_s), "anciennes notes");
 }
 
 } // namespace
