@@ -136,28 +136,18 @@ bool hasLineBreak(const QString &text)
     return text.contains(u'\r') || text.contains(u'\n');
 }
 
-// A value must stay on its line: each CR LF, CR or LF becomes one blank.
-QString onOneLine(const QString &value)
-{
-    QString line = value;
-    line.replace(u"\r\n"_s, u" "_s);
-    line.replace(u'\r', u' ');
-    line.replace(u'\n', u' ');
-    return line;
-}
-
 void checkNames(const QString &section, const QString &key)
 {
     if (hasLineBreak(section) || section.contains(u']')) {
         throw PlatformError(u"Nom de section invalide dans un fichier de paramètres : \"%1\""_s
-                                .arg(onOneLine(section)));
+                                .arg(profileValueOnOneLine(section)));
     }
     const QString trimmedKey = withoutBlanks(key);
     const bool looksLikeOtherLine = trimmedKey.startsWith(u'[') || trimmedKey.startsWith(u';')
                                     || trimmedKey.startsWith(u'#');
     if (hasLineBreak(key) || key.contains(u'=') || looksLikeOtherLine) {
         throw PlatformError(u"Nom de clé invalide dans un fichier de paramètres : \"%1\""_s
-                                .arg(onOneLine(key)));
+                                .arg(profileValueOnOneLine(key)));
     }
 }
 
@@ -167,6 +157,15 @@ bool sameName(const QString &a, const QString &b)
 }
 
 } // namespace
+
+QString profileValueOnOneLine(const QString &value)
+{
+    QString line = value;
+    line.replace(u"\r\n"_s, u" "_s);
+    line.replace(u'\r', u' ');
+    line.replace(u'\n', u' ');
+    return line;
+}
 
 // ---- ProfileFile -----------------------------------------------------------------------------
 
@@ -321,7 +320,7 @@ void ProfileFile::setValue(const QString &section, const QString &key, const QSt
     checkNames(section, key);
     const QString sectionName = withoutBlanks(section);
     const QString keyName = withoutBlanks(key);
-    const QString text = onOneLine(value);
+    const QString text = profileValueOnOneLine(value);
 
     QString changed;
     const qsizetype header = findSection(sectionName);

@@ -74,6 +74,10 @@ private:
     QList<Line> m_lines;
 };
 
+// A value as a settings file stores it: each line break (CR LF, CR or LF) becomes one blank, so
+// that the value stays on its line.
+QString profileValueOnOneLine(const QString &value);
+
 // A settings file holds a few dozen short values; one larger than this is refused as unreadable
 // (a read gives nothing, a write leaves it alone) instead of being loaded at every call.
 inline constexpr qint64 kMaxProfileFileBytes = 4LL * 1024 * 1024;

@@ -94,8 +94,9 @@ QString FormPlacementText(const FormPlacement &placement);
 
 // The placement a restore applies: the stored text, brought back onto the work area (a left
 // edge beyond the work area's width moves in by the current width, a negative top edge
-// becomes 0, a width or height larger than the work area shrinks to it). Nothing when the text
-// is not four decimal integers joined by ":": the window then keeps its placement.
+// becomes 0, a width or height larger than the work area shrinks to it), then kept within what
+// a window can have (sizes from 0 to QWIDGETSIZE_MAX, edges within as much either way). Nothing
+// when the text is not four decimal integers joined by ":": the window then keeps its placement.
 std::optional<FormPlacement> RestoredFormPlacement(const QString &stored, const FormPlacement &current,
                                                    const QSize &workArea);
 

@@ -132,6 +132,7 @@ void TForm1::DICO_EXT_SAVEASExecute()
                               u"DICO|*.DICO|Tous|*.*"_s, u"DICO"_s};
     if (askSavePath(*this, dialog)) {
         const QString path = SaveDialog1->fileName;
+        requireRecordablePath(path);
         saveDictionaryFile(ValueListEditor_EXT->strings(), path, m_knownFiles);
         const QString label = GetFileLabel(path);
         TabSheet_DIC_EXT->setCaption(label);
@@ -147,6 +148,7 @@ void TForm1::DICO_INT_SAVEASExecute()
                               u"DICO|*.dico|TOUS|*.*"_s, u"DICO"_s};
     if (askSavePath(*this, dialog)) {
         const QString path = SaveDialog1->fileName;
+        requireRecordablePath(path);
         saveDictionaryFile(ValueListEditor_INT->strings(), path, m_knownFiles);
         TabSheet_DIC_INT->setCaption(GetFileLabel(path));
         INI_WriteString(kSection, u"INTERNE"_s, path, settingsFile());

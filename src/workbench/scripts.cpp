@@ -134,6 +134,7 @@ void TForm1::TRA_EXT_SAVEASExecute()
     // file so that the next reload, at start too, reads it instead of the working copy.
     if (chooseScriptFile(*this, {u"Sauvegarder le SCRIPT EXTERNE"_s, u"TRAMEL"_s, kScriptFilter}, TabSheet_TRA_EXT)) {
         const QString path = SaveDialog1->fileName;
+        requireRecordablePath(path);
         writeScriptFile(TRAMEL_EXT, path);
         TabSheet_TRA_EXT->setCaption(GetFileLabel(path));
         JvFileListBox1->refresh();

@@ -257,6 +257,20 @@ TEST_F(DictionaryCommands, SavingTheFusionDictionaryAsAChosenNameChangesNoLabelN
     EXPECT_EQ(setting(u"EXTERNE"_s), u"(aucun)"_s);
 }
 
+// The settings would record the chosen path with a blank for its line break, and the next start
+// would not find the file: such a name is refused before anything is written.
+TEST_F(DictionaryCommands, ASaveAsNameHoldingALineBreakIsRefusedBeforeAnythingIsWritten)
+{
+    TForm1 &w = window();
+    dialogs.answerPath(programFile(u"a\nb.DICO"_s));
+    EXPECT_FALSE(run(&TForm1::DICO_EXT_SAVEASExecute));
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().first().contains(u"saut de ligne"_s)) << dialogs.errors().first().toStdString();
+    EXPECT_FALSE(folder.exists(u"a\nb.DICO"_s));
+    EXPECT_EQ(w.TabSheet_DIC_EXT->caption(), u"Externe"_s);
+    EXPECT_EQ(setting(u"EXTERNE"_s), u"(aucun)"_s);
+}
+
 TEST_F(DictionaryCommands, CancellingASaveAsWritesNothingButRefreshesTheFileList)
 {
     TForm1 &w = window();
