@@ -1,6 +1,7 @@
 #include "platform/profile_file.h"
 
 #include "platform/file_io.h"
+#include "platform/known_files.h"
 #include "platform/platform_error.h"
 #include "platform/text_encoding.h"
 #include "platform/windows1252.h"
@@ -135,28 +136,18 @@ bool hasLineBreak(const QString &text)
     return text.contains(u'\r') || text.contains(u'\n');
 }
 
-// A value must stay on its line: each CR LF, CR or LF becomes one blank.
-QString onOneLine(const QString &value)
-{
-    QString line = value;
-    line.replace(u"\r\n"_s, u" "_s);
-    line.replace(u'\r', u' ');
-    line.replace(u'\n', u' ');
-    return line;
-}
-
 void checkNames(const QString &section, const QString &key)
 {
     if (hasLineBreak(section) || section.contains(u']')) {
         throw PlatformError(u"Nom de section invalide dans un fichier de paramètres : \"%1\""_s
-                                .arg(onOneLine(section)));
+                                .arg(profileValueOnOneLine(section)));
     }
     const QString trimmedKey = withoutBlanks(key);
     const bool looksLikeOtherLine = trimmedKey.startsWith(u'[') || trimmedKey.startsWith(u';')
                                     || trimmedKey.startsWith(u'#');
     if (hasLineBreak(key) || key.contains(u'=') || looksLikeOtherLine) {
         throw PlatformError(u"Nom de clé invalide dans un fichier de paramètres : \"%1\""_s
-                                .arg(onOneLine(key)));
+                                .arg(profileValueOnOneLine(key)));
     }
 }
 
@@ -166,6 +157,15 @@ bool sameName(const QString &a, const QString &b)
 }
 
 } // namespace
+
+QString profileValueOnOneLine(const QString &value)
+{
+    QString line = value;
+    line.replace(u"\r\n"_s, u" "_s);
+    line.replace(u'\r', u' ');
+    line.replace(u'\n', u' ');
+    return line;
+}
 
 // ---- ProfileFile -----------------------------------------------------------------------------
 
@@ -326,7 +326,7 @@ void ProfileFile::setValue(const QString &section, const QString &key, const QSt
     checkNames(section, key);
     const QString sectionName = withoutBlanks(section);
     const QString keyName = withoutBlanks(key);
-    const QString text = onOneLine(value);
+    const QString text = profileValueOnOneLine(value);
 
     QString changed;
     const qsizetype header = findSection(sectionName);
@@ -394,14 +394,20 @@ QByteArray ProfileFile::toBytes() const
 
 namespace {
 
-// readWholeFile sets aside as much memory as the limit it is given, so the limit is the file's
-// own size: reading a settings file costs what the file weighs, at every call.
+// The limit is the file's own size up to the settings' own limit, so a settings file over it is
+// refused before anything is read.
 QByteArray readSettingsBytes(const QString &path)
 {
     return readWholeFile(path, std::min(QFileInfo(path).size(), kMaxProfileFileBytes));
 }
 
 } // namespace
+
+void checkProfileFileReadable(const QString &path)
+{
+    if (fileExists(path))
+        readSettingsBytes(path);
+}
 
 std::optional<QString> readProfileString(const QString &path, const QString &section, const QString &key)
 {
@@ -412,10 +418,18 @@ std::optional<QString> readProfileString(const QString &path, const QString &sec
 
 void writeProfileString(const QString &path, const QString &section, const QString &key, const QString &value)
 {
-    // An existing file that cannot be read is not replaced by one holding a single value.
-    ProfileFile file = fileExists(path) ? ProfileFile::fromBytes(readSettingsBytes(path)) : ProfileFile();
+    // The file is read afresh at every write, so what the user changed in it meanwhile stays;
+    // what was just read is what the write may replace. An existing file that cannot be read is
+    // not replaced by one holding a single value.
+    KnownFiles justRead;
+    ProfileFile file;
+    if (fileExists(path)) {
+        const QByteArray bytes = readSettingsBytes(path);
+        justRead.noteLoaded(path, bytes);
+        file = ProfileFile::fromBytes(bytes);
+    }
     file.setValue(section, key, value);
-    writeWholeFile(path, file.toBytes());
+    justRead.write(path, file.toBytes());
 }
 
 } // namespace orvanto

@@ -118,6 +118,28 @@ struct Font
     int charset = -1;
 };
 
+enum class BorderTarget : quint8 { None, Cell, Row };
+
+// Where the definition of the row stood, so that a group kept raw can undo what it changed:
+// the cells of one definition only ever grow at the end, so their count is enough, once the
+// definition a \trowd replaced in between is back.
+struct RowMark
+{
+    quint64 generation = 0;  // which definition: each \trowd starts a new one
+    size_t cells = 0;
+    int gap = 0;
+    int left = 0;
+    bool border = false;
+    CellDefinition cell;
+    BorderTarget target = BorderTarget::None;
+};
+
+bool isHeaderTable(Word word)
+{
+    return word == Word::fonttbl || word == Word::colortbl || word == Word::listtable
+           || word == Word::listoverridetable;
+}
+
 struct Field
 {
     QByteArray instruction;
@@ -134,14 +156,15 @@ struct Field
     // A list label read inside a field kept whole comes back with the field's raw copy: it
     // must not also be shown before the paragraph.
     qsizetype labelAtStart = 0;
+    // Nor may the row and cell definitions read inside it outlive it: the copy brings them back
+    // wherever it is written, which is not where the row that they changed is defined.
+    RowMark rowAtStart;
 };
 
 struct ObjectCapture
 {
     QTextImageFormat preview;
 };
-
-enum class BorderTarget : quint8 { None, Cell, Row };
 
 class Reader
 {
@@ -169,6 +192,8 @@ private:
     void characterWord(Word word, const Token &t);
     void paragraphWord(Word word, const Token &t);
     void tableWord(Word word, const Token &t);
+    RowMark rowMark() const;
+    void restoreRow(const RowMark &mark);
     void listWord(Word word, const Token &t);
     void pictureWord(Word word, const Token &t);
 
@@ -180,6 +205,14 @@ private:
     void storeFont();
     void mainText(QStringView s);
     void addSpecial(char16_t c) { const QChar ch(c); text(QStringView(&ch, 1)); }
+    // A character spelt as a control word or symbol: hidden like any other in hidden text.
+    void special(char16_t c, const Token &t)
+    {
+        if (isHiddenText())
+            keepHidden(t);
+        else
+            addSpecial(c);
+    }
     void flushRun();
     void flushHidden();
     void addImage(QTextImageFormat format);
@@ -218,8 +251,16 @@ private:
     void keepHidden(const Token &t)
     {
         m_hiddenRaw += m_bytes.mid(t.start, t.end - t.start);
+        // A word whose delimiter was a brace or a line break, both left out here, would run
+        // into what is kept after it.
+        if (t.kind == Token::ControlWord && !m_hiddenRaw.endsWith(' '))
+            m_hiddenRaw += ' ';
         ++m_keptRaw;
     }
+    // Hidden text kept raw loses its braces, which end the fallback of a \uN early, and its
+    // \bin payloads: the fallback characters that did not follow are made up for, so that a
+    // second reading skips as many as the first.
+    void keepSkippedHidden(int count) { m_hiddenRaw += QByteArray(count, '?'); }
     // Grows with everything taken into the document, shown or kept raw.
     quint64 readSoFar() const { return m_visible + m_keptRaw; }
     void startBody() { m_bodyStarted = true; }
@@ -267,6 +308,9 @@ private:
 
     // Tables.
     RowDefinition m_rowDefinition;
+    quint64 m_rowGeneration = 0;
+    quint64 m_rowGenerations = 0;
+    std::unordered_map<quint64, std::vector<CellDefinition>> m_replacedCells;
     CellDefinition m_cellDefinition;
     BorderTarget m_borderTarget = BorderTarget::None;
     std::vector<ReadRow> m_rows;
@@ -305,13 +349,17 @@ void Reader::run()
             // The payload is consumed whatever the destination, so its bytes are never parsed.
             flushBytes();
             const QByteArrayView payload = m_lexer.takeBinary(t.hasParam ? t.param : 0);
-            if (m_skip > 0)
+            if (m_skip > 0) {
                 --m_skip;
-            else if (top().dest == Dest::Picture)
+                if (isHiddenText())
+                    keepSkippedHidden(1);
+            } else if (top().dest == Dest::Picture)
                 m_picture.data.append(payload);
             continue;
         }
         if (t.kind == Token::GroupOpen || t.kind == Token::GroupClose) {
+            if (m_skip > 0 && isHiddenText())
+                keepSkippedHidden(m_skip);
             m_skip = 0;
         } else if (m_skip > 0) {
             if (isHiddenText())
@@ -483,6 +531,7 @@ void Reader::finishClosing(State &closed, const Token *t)
             m_pendingRaw.truncate(field.pendingRawAtStart);
             m_hiddenRaw.truncate(field.hiddenAtStart);
             m_label.truncate(field.labelAtStart);
+            restoreRow(field.rowAtStart);
             addPendingRaw(rawGroup(field.wordStart, end, field.uc, field.hidden));
         }
         break;
@@ -551,6 +600,13 @@ bool Reader::destination(Word word, const Token &t, bool starred)
 {
     State &s = top();
     const bool inBody = s.dest == Dest::Main;
+    // The tables that give fonts, colours and lists their numbers belong to the header. Met in
+    // the body (in a group kept raw, say) they would renumber what follows them, and a raw group
+    // written back after our own header would do so where the first reading did not.
+    if (m_bodyStarted && isHeaderTable(word)) {
+        skipGroup(Keep::Nothing);
+        return true;
+    }
     switch (word) {
     case Word::fonttbl:
         s.dest = Dest::FontTable;
@@ -640,7 +696,7 @@ bool Reader::destination(Word word, const Token &t, bool starred)
             return false;
         startBody();
         m_fields.push_back(Field{{}, {}, 0, m_wordStart, s.uc, s.chr.hidden, m_visible, m_pendingRaw.size(),
-                                 m_hiddenRaw.size(), m_label.size()});
+                                 m_hiddenRaw.size(), m_label.size(), rowMark()});
         s.chr.field = int(m_fields.size());
         s.closing = Closing::Field;
         return true;
@@ -865,8 +921,8 @@ void Reader::paragraphWord(Word word, const Token &t)
     case Word::par: endParagraph(); break;
     case Word::page: endParagraph(Break::Page); break;
     case Word::sect: endParagraph(Break::Section); break;
-    case Word::line: addSpecial(QChar::LineSeparator); break;
-    case Word::tab: addSpecial(u'\t'); break;
+    case Word::line: special(QChar::LineSeparator, t); break;
+    case Word::tab: special(u'\t', t); break;
     case Word::ql: p.align = 0; break;
     case Word::qc: p.align = 1; break;
     case Word::qr: p.align = 2; break;
@@ -881,20 +937,20 @@ void Reader::paragraphWord(Word word, const Token &t)
     case Word::pagebb: p.pageBreakBefore = !t.hasParam || t.param != 0; break;
     case Word::ls: p.listOverride = t.param; break;
     case Word::ilvl: p.listLevel = std::clamp(t.param, 0, 8); break;
-    case Word::emdash: addSpecial(0x2014); break;
-    case Word::endash: addSpecial(0x2013); break;
-    case Word::bullet: addSpecial(0x2022); break;
-    case Word::lquote: addSpecial(0x2018); break;
-    case Word::rquote: addSpecial(0x2019); break;
-    case Word::ldblquote: addSpecial(0x201C); break;
-    case Word::rdblquote: addSpecial(0x201D); break;
-    case Word::emspace: addSpecial(0x2003); break;
-    case Word::enspace: addSpecial(0x2002); break;
-    case Word::qmspace: addSpecial(0x2005); break;
-    case Word::zwj: addSpecial(0x200D); break;
-    case Word::zwnj: addSpecial(0x200C); break;
-    case Word::ltrmark: addSpecial(0x200E); break;
-    case Word::rtlmark: addSpecial(0x200F); break;
+    case Word::emdash: special(0x2014, t); break;
+    case Word::endash: special(0x2013, t); break;
+    case Word::bullet: special(0x2022, t); break;
+    case Word::lquote: special(0x2018, t); break;
+    case Word::rquote: special(0x2019, t); break;
+    case Word::ldblquote: special(0x201C, t); break;
+    case Word::rdblquote: special(0x201D, t); break;
+    case Word::emspace: special(0x2003, t); break;
+    case Word::enspace: special(0x2002, t); break;
+    case Word::qmspace: special(0x2005, t); break;
+    case Word::zwj: special(0x200D, t); break;
+    case Word::zwnj: special(0x200C, t); break;
+    case Word::ltrmark: special(0x200E, t); break;
+    case Word::rtlmark: special(0x200F, t); break;
     default: break;
     }
 }
@@ -917,6 +973,10 @@ void Reader::tableWord(Word word, const Token &t)
         break;
     case Word::row: endRow(); break;
     case Word::trowd:
+        // A field may yet be kept whole and give the definition it replaces back.
+        if (top().chr.field > 0)
+            m_replacedCells[m_rowGeneration] = std::move(m_rowDefinition.cells);
+        m_rowGeneration = ++m_rowGenerations;
         m_rowDefinition = RowDefinition{};
         m_cellDefinition = CellDefinition{};
         m_borderTarget = BorderTarget::None;
@@ -955,6 +1015,33 @@ void Reader::tableWord(Word word, const Token &t)
         break;
     default: break;
     }
+}
+
+RowMark Reader::rowMark() const
+{
+    return {m_rowGeneration, m_rowDefinition.cells.size(), m_rowDefinition.gap, m_rowDefinition.left,
+            m_rowDefinition.border, m_cellDefinition, m_borderTarget};
+}
+
+void Reader::restoreRow(const RowMark &mark)
+{
+    if (mark.generation != m_rowGeneration) {
+        auto replaced = m_replacedCells.find(mark.generation);
+        if (replaced != m_replacedCells.end()) {
+            m_rowDefinition.cells = std::move(replaced->second);
+            m_replacedCells.erase(replaced);
+        } else {
+            m_rowDefinition.cells.clear();
+        }
+        m_rowGeneration = mark.generation;
+    }
+    if (m_rowDefinition.cells.size() > mark.cells)
+        m_rowDefinition.cells.resize(mark.cells);
+    m_rowDefinition.gap = mark.gap;
+    m_rowDefinition.left = mark.left;
+    m_rowDefinition.border = mark.border;
+    m_cellDefinition = mark.cell;
+    m_borderTarget = mark.target;
 }
 
 void Reader::listWord(Word word, const Token &t)
@@ -1013,9 +1100,9 @@ void Reader::controlSymbol(const Token &t)
         flushBytes();
         break;
     }
-    case '~': addSpecial(0x00A0); break;
-    case '-': addSpecial(0x00AD); break;
-    case '_': addSpecial(0x2011); break;
+    case '~': special(0x00A0, t); break;
+    case '-': special(0x00AD, t); break;
+    case '_': special(0x2011, t); break;
     case '\n':
         if (top().dest == Dest::Main)
             endParagraph();

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -46,18 +47,25 @@ std::optional<FormPlacement> RestoredFormPlacement(const QString &stored, const 
             return std::nullopt;
     }
 
-    FormPlacement placement{*numbers[0], *numbers[1], *numbers[2], *numbers[3]};
+    // In 64 bits: the file may hold any 32-bit number.
+    qint64 left = *numbers[0], top = *numbers[1], width = *numbers[2], height = *numbers[3];
     // The left edge is compared with the work area's width, and moved in by the width the
     // window has before the stored one applies.
-    if (placement.left > workArea.width())
-        placement.left = workArea.width() - current.width;
-    if (placement.top < 0)
-        placement.top = 0;
-    if (placement.width > workArea.width())
-        placement.width = workArea.width();
-    if (placement.height > workArea.height())
-        placement.height = workArea.height();
-    return placement;
+    if (left > workArea.width())
+        left = qint64(workArea.width()) - current.width;
+    if (top < 0)
+        top = 0;
+    if (width > workArea.width())
+        width = workArea.width();
+    if (height > workArea.height())
+        height = workArea.height();
+    // Within what a window can have: Qt bounds a widget's size by QWIDGETSIZE_MAX, and edges
+    // within the same bound keep the frame's far corner (an edge plus a size) within int.
+    const auto bounded = [](qint64 value, qint64 lowest) {
+        return int(std::clamp<qint64>(value, lowest, QWIDGETSIZE_MAX));
+    };
+    return FormPlacement{bounded(left, -QWIDGETSIZE_MAX), bounded(top, -QWIDGETSIZE_MAX), bounded(width, 0),
+                         bounded(height, 0)};
 }
 
 FormPlacement CurrentFormPlacement(const QWidget &form)

@@ -43,8 +43,12 @@ QString GetAppName(bool upper);
 // ---- Values ----------------------------------------------------------------------------------
 // The settings file comes last; empty means GetIniFileName(). Every call reads the file afresh.
 // A read never fails: a missing or unreadable file, section or key gives the default. A write
-// that cannot be done raises PlatformError "Impossible d'écrire dans <settings file>" and
-// leaves the file as it was.
+// that cannot be done raises PlatformError "Impossible d'écrire dans <settings file> : <reason>"
+// and leaves the file as it was; so does a write into a file that cannot be read.
+
+// Raises a PlatformError that names the settings file and the reason when it exists but cannot
+// be read (too large, unreadable), so the user learns why every value has its default.
+void INI_CheckReadable(const QString &iniFile = QString());
 
 // A value read back holds at most this many characters.
 inline constexpr qsizetype kIniMaxValueLength = 2047;
@@ -90,8 +94,9 @@ QString FormPlacementText(const FormPlacement &placement);
 
 // The placement a restore applies: the stored text, brought back onto the work area (a left
 // edge beyond the work area's width moves in by the current width, a negative top edge
-// becomes 0, a width or height larger than the work area shrinks to it). Nothing when the text
-// is not four decimal integers joined by ":": the window then keeps its placement.
+// becomes 0, a width or height larger than the work area shrinks to it), then kept within what
+// a window can have (sizes from 0 to QWIDGETSIZE_MAX, edges within as much either way). Nothing
+// when the text is not four decimal integers joined by ":": the window then keeps its placement.
 std::optional<FormPlacement> RestoredFormPlacement(const QString &stored, const FormPlacement &current,
                                                    const QSize &workArea);
 

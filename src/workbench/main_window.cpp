@@ -22,6 +22,8 @@
 #include <QSystemTrayIcon>
 #include <QTextEdit>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace orvanto {
@@ -130,7 +132,10 @@ void TForm1::setScriptsPaneHeight(int height)
     m_pendingScriptsPaneHeight.reset();
     const QList<int> sizes = Splitter1->sizes();
     const int total = sizes.size() == 2 ? sizes.at(0) + sizes.at(1) : 0;
-    Splitter1->setSizes({qMax(total - height, 1), height});
+    // The height may come from the settings file as any 32-bit number: the pane takes what the
+    // splitter holds at most, and nothing at least.
+    const int pane = std::clamp(height, 0, total);
+    Splitter1->setSizes({qMax(total - pane, 1), pane});
 }
 
 void TForm1::showEvent(QShowEvent *event)

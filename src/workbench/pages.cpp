@@ -8,6 +8,7 @@
 #include "platform/rich_text_editor.h"
 #include "platform/tab_set.h"
 #include "platform/tri_state_check_box.h"
+#include "workbench/file_label.h"
 #include "workbench/missing_keys.h"
 
 #include <optional>
@@ -34,10 +35,15 @@ QString renameCaption(int page)
     return u"Renommer l'étiquette de la page %1"_s.arg(page + 1);
 }
 
-// The label typed into the one-line prompt; nothing when the user cancels.
+// The label typed into the one-line prompt; nothing when the user cancels. A line break pasted
+// into it becomes a blank, as in every label.
 std::optional<QString> askLabel(const TForm1 &form, int page, const QString &prompt, const QString &initialText)
 {
-    return form.environment().dialogs->inputQuery(renameCaption(page), prompt, initialText);
+    const std::optional<QString> answer = form.environment().dialogs->inputQuery(renameCaption(page), prompt,
+                                                                                initialText);
+    if (!answer)
+        return std::nullopt;
+    return oneLineLabel(*answer);
 }
 
 } // namespace

@@ -61,7 +61,7 @@ void TForm1::mnuQuestions_PROPClick()
         return;
     }
     if (!fileExists(path))
-        writeWholeFile(path, questionInfoTemplateBytes(key));
+        m_knownFiles.write(path, questionInfoTemplateBytes(key));
     if (fileExists(path))
         m_environment.shell->openInTextEditor(path);
 }

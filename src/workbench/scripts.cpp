@@ -36,7 +36,7 @@ void reloadScript(TForm1 &window, RichTextEditor *editor, const QString &key, Ta
     const QString path = resolveCaseInsensitively(recorded);
     if (!fileExists(path))
         return;
-    editor->loadFromFile(path);
+    editor->loadFromFile(path, window.knownFiles());
     if (!side)
         return;
     if (const std::optional<QString> label = scriptLabel(editor->text(), *side))
@@ -104,8 +104,7 @@ QString TForm1::scriptWorkingCopy(const RichTextEditor *editor) const
 
 void TForm1::writeScriptFile(RichTextEditor *editor, const QString &path)
 {
-    m_failedLoads.keepBeforeReplacing(path);
-    const QStringList unwritable = editor->saveToFile(path);
+    const QStringList unwritable = editor->saveToFile(path, m_knownFiles);
     if (!unwritable.isEmpty())
         m_environment.dialogs->showMessage(MessageKind::Warning, unwritableCharactersWarningText(path, unwritable));
 }
@@ -135,6 +134,7 @@ void TForm1::TRA_EXT_SAVEASExecute()
     // file so that the next reload, at start too, reads it instead of the working copy.
     if (chooseScriptFile(*this, {u"Sauvegarder le SCRIPT EXTERNE"_s, u"TRAMEL"_s, kScriptFilter}, TabSheet_TRA_EXT)) {
         const QString path = SaveDialog1->fileName;
+        requireRecordablePath(path);
         writeScriptFile(TRAMEL_EXT, path);
         TabSheet_TRA_EXT->setCaption(GetFileLabel(path));
         JvFileListBox1->refresh();

@@ -98,6 +98,17 @@ std::vector<DamagedCase> damagedCases()
          "{\\rtf1\\ansi{\\fonttbl{\\f0 A;}{\\fJEF1\\fcharset128 J;}}\\'cf{\\shp \\'fa}x}", u"Ï\uFFFCx"_s},
         {"robustness: double-byte lead byte alone before a paragraph mark",
          "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 J;}}\\f0 a\\'fa\\par x}", u"a\nx"_s},
+        {"robustness: font table inside a shape, then one in the body",
+         "{\\rtf1{\\shp\\fonttbl{\\f\\fcharset204e}}{\\fonttbl\\f\\'ff}\\'ff}", u"\uFFFC\u00FF"_s},
+        {"robustness: hidden \\uN whose fallback a brace cuts short, then a hidden symbol",
+         head + "\\v\\u{\\u\\~", u""_s},
+        {"robustness: list table inside a shape naming a list the body uses after a write",
+         "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\*\\listtable{\\list{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}"
+         "\\listid7}}{\\*\\listoverridetable{\\listoverride\\listid7\\ls1}}"
+         "{\\shp{\\*\\listtable{\\list{\\listlevel\\levelnfc255{\\leveltext\\'00;}}\\listid1}}}\\pard\\ls1 un\\par}",
+         u"\uFFFCun"_s},
+        {"robustness: field showing nothing that starts a row definition of its own",
+         head + "\\cellx4\\cell`\\row{\\field\\trowd}b\\cell p", u"\n\n`\nb\n\np"_s},
     };
 }
 
@@ -109,6 +120,20 @@ TEST(RtfDamagedInput, ShowsWhatCouldBeReadAndNeverFails)
         // Whatever was read can be written and read again.
         const QByteArray written = writeRtf(*document);
         EXPECT_EQ(test::readRtfDocument(written)->toPlainText(), c.shown) << c.label;
+    }
+}
+
+// What the fuzz target checks, on every input it keeps: whatever was read is read back the same
+// after a write.
+TEST(RtfDamagedInput, EveryFuzzCorpusInputReadsBackTheSameAfterAWrite)
+{
+    const auto corpus = test::fuzzCorpus();
+    ASSERT_FALSE(corpus.empty());
+    for (const auto &[name, bytes] : corpus) {
+        const auto first = test::readRtfDocument(bytes);
+        const QByteArray written = writeRtf(*first);
+        EXPECT_TRUE(isRtf(written)) << name.toStdString();
+        EXPECT_EQ(test::readRtfDocument(written)->toRawText(), first->toRawText()) << name.toStdString();
     }
 }
 

@@ -329,7 +329,7 @@ TEST(RtfReader, KeepsWhatTheDocumentCannotShowWithoutShowingIt)
 {
     const auto document = readRtfDocument(rtf(
         "\\paperw11906\\margl1134{\\header en-t\\'eate}{\\footer pied}"
-        "Bon{\\*\\bkmkstart m1}jour{\\v cach\\'e9}!{\\*\\bkmkend m1}\\par"));
+        "Bon{\\*\\bkmkstart m1}jour{\\v cach\\'e9\\~\\tab\\emdash}!{\\*\\bkmkend m1}\\par"));
     EXPECT_EQ(document->toPlainText(), u"Bonjour!"_s);
     const QTextBlock block = document->begin();
     auto it = block.begin();
@@ -340,7 +340,7 @@ TEST(RtfReader, KeepsWhatTheDocumentCannotShowWithoutShowingIt)
         kept += it.fragment().charFormat().property(rtf::RawBefore).toByteArray();
     kept += block.blockFormat().property(rtf::RawTail).toByteArray();
     EXPECT_TRUE(kept.contains("{\\*\\bkmkstart m1}"));
-    EXPECT_TRUE(kept.contains("{\\v cach\\'e9}"));
+    EXPECT_TRUE(kept.contains("{\\v cach\\'e9\\~\\tab \\emdash }"));
     EXPECT_TRUE(kept.endsWith("{\\*\\bkmkend m1}"));
 }
 

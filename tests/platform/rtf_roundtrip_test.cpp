@@ -74,6 +74,8 @@ std::vector<Sample> samples()
         {"robustness: empty paragraphs with their own size", letter("un\\par{\\fs48\\par}\\par trois\\par")},
         {"robustness: field whose result is only hidden text",
          letter("a{\\field{\\*\\fldinst X}{\\fldrslt {\\v cach\\'e9}}}b\\par")},
+        {"robustness: hidden \\uN fallbacks cut short by a brace, a \\bin or a line break",
+         letter("a{\\v\\uc2\\u65{x}y\\u66\\bin1 zw\\u67}{\\v\\u68\r\nk}b\\par")},
     };
 }
 

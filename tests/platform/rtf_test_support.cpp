@@ -100,11 +100,29 @@ std::vector<BlockShape> blocksOf(const QTextDocument &document)
     return shapes;
 }
 
+namespace {
+
+// The fixtures and the fuzz corpus sit in the source tree, whatever the build folder.
+QDir sourceFolder(const QString &relative)
+{
+    const QDir here = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
+    return QDir(here.absoluteFilePath(relative));
+}
+
+} // namespace
+
 QByteArray fixture(const QString &name)
 {
-    // The fixtures sit beside the tests in the source tree, whatever the build folder.
-    const QDir here = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
-    return readWholeFile(here.absoluteFilePath(u"../fixtures/rtf/"_s + name));
+    return readWholeFile(sourceFolder(u"../fixtures/rtf"_s).absoluteFilePath(name));
+}
+
+std::vector<std::pair<QString, QByteArray>> fuzzCorpus()
+{
+    const QDir corpus = sourceFolder(u"../../fuzz/corpus/rtf_reader_fuzz"_s);
+    std::vector<std::pair<QString, QByteArray>> inputs;
+    for (const QString &name : corpus.entryList(QDir::Files, QDir::Name))
+        inputs.emplace_back(name, readWholeFile(corpus.absoluteFilePath(name)));
+    return inputs;
 }
 
 } // namespace orvanto::test

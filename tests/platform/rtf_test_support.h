@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace orvanto::test {
@@ -47,5 +48,8 @@ std::vector<BlockShape> blocksOf(const QTextDocument &document);
 
 // A file of tests/fixtures/rtf.
 QByteArray fixture(const QString &name);
+
+// The seed inputs of the RTF fuzz target, by file name: every input it once found at fault.
+std::vector<std::pair<QString, QByteArray>> fuzzCorpus();
 
 } // namespace orvanto::test

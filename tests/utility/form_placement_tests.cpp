@@ -63,7 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"robustness: a blank inside a part is ignored", u"100: 100:800:600"_s, kWindow900, std::nullopt},
         PlacementCase{"robustness: a number beyond 32 bits is ignored", u"100:100:800:9999999999"_s, kWindow900,
                       std::nullopt},
-        PlacementCase{"robustness: an empty text is ignored", u""_s, kWindow900, std::nullopt}),
+        PlacementCase{"robustness: an empty text is ignored", u""_s, kWindow900, std::nullopt},
+        PlacementCase{"robustness: numbers at the top of int stay within what a window can have",
+                      u"2147483647:2147483647:2147483647:2147483647"_s, kWindow900,
+                      FormPlacement{1020, QWIDGETSIZE_MAX, 1920, 1040}},
+        PlacementCase{"robustness: numbers at the bottom of int stay within what a window can have",
+                      u"-2147483648:-2147483648:-2147483648:-2147483648"_s, kWindow900,
+                      FormPlacement{-QWIDGETSIZE_MAX, 0, 0, 0}}),
     test::IntentName{});
 
 // ---- On a window -----------------------------------------------------------------------------

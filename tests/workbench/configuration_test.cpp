@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QSplitter>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -36,23 +37,6 @@ protected:
     void storeSetting(const QString &section, const QString &key, const QString &value)
     {
         INI_WriteString(section, key, value, settingsPath());
-    }
-
-    // Closes the window the way the user does, and says whether it closed.
-    bool closeWindow(TForm1 &w)
-    {
-        w.close();
-        QCoreApplication::processEvents();
-        return !w.isVisible();
-    }
-
-    // The program's next run on the same folder.
-    std::unique_ptr<TForm1> nextRun()
-    {
-        auto w = std::make_unique<TForm1>(environment);
-        w->show();
-        QCoreApplication::processEvents();
-        return w;
     }
 
     void trigger(TForm1 &w, const QString &item)
@@ -339,13 +323,43 @@ TEST_F(Configuration, AMalformedPlacementIsIgnoredAndTheRestoreGoesOn)
     EXPECT_TRUE(dialogs.records().isEmpty());
 }
 
-TEST_F(Configuration, ANegativeStoredPaneHeightLeavesAUsableWindow)
+// Numbers edited by hand, or left by a damaged file: whatever 32-bit number is stored, the window
+// starts without a message, its pane and frame within what it can show, and closes again.
+struct StoredNumbersCase
 {
-    folder.write(u"orvanto.INI"_s, "[AFFICHAGE]\r\nTEXTE=-40\r\n");
+    const char *intent;
+    QByteArray settings;
+};
+
+class StoredNumbers : public Configuration, public testing::WithParamInterface<StoredNumbersCase>
+{
+};
+
+TEST_P(StoredNumbers, LeaveAUsableWindow)
+{
+    const StoredNumbersCase &c = GetParam();
+    folder.write(u"orvanto.INI"_s, c.settings);
     TForm1 &w = shownWindow();
-    EXPECT_GE(w.scriptsPaneHeight(), 0);
-    EXPECT_TRUE(dialogs.records().isEmpty());
+    EXPECT_GE(w.scriptsPaneHeight(), 0) << c.intent;
+    EXPECT_LE(w.scriptsPaneHeight(), w.Splitter1->height()) << c.intent;
+    EXPECT_LE(w.frameGeometry().width(), 1920) << c.intent;
+    EXPECT_LE(w.frameGeometry().height(), 1040) << c.intent;
+    EXPECT_TRUE(dialogs.records().isEmpty()) << c.intent;
+    EXPECT_TRUE(closeWindow(w)) << c.intent;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredNumbers,
+    testing::Values(
+        StoredNumbersCase{"robustness: a negative pane height", "[AFFICHAGE]\r\nTEXTE=-40\r\n"},
+        StoredNumbersCase{"robustness: the lowest pane height, with an empty placement",
+                          "[orvanto]\r\nForm1=0:0:0:0\r\n[AFFICHAGE]\r\nTEXTE=-2147483648\r\n"},
+        StoredNumbersCase{"robustness: the highest pane height", "[AFFICHAGE]\r\nTEXTE=2147483647\r\n"},
+        StoredNumbersCase{"robustness: a placement at the top of int",
+                          "[orvanto]\r\nForm1=2147483647:2147483647:2147483647:2147483647\r\n"},
+        StoredNumbersCase{"robustness: a placement at the bottom of int",
+                          "[orvanto]\r\nForm1=-2147483648:-2147483648:-2147483648:-2147483648\r\n"}),
+    test::IntentName());
 
 // ---- A restore step that fails --------------------------------------------------------------------
 
@@ -431,7 +445,8 @@ TEST_F(Configuration, AReadOnlySettingsFileSavesNothingAndAsksBeforeClosing)
     ASSERT_TRUE(QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     TForm1 &w = shownWindow();
     w.TRAMEL_EXT->setText(u"à garder"_s);
-    const QString refused = u"Impossible d'écrire dans %1"_s.arg(QDir::toNativeSeparators(ini));
+    const QString refused =
+        u"Impossible d'écrire dans %1 : le fichier est en lecture seule"_s.arg(QDir::toNativeSeparators(ini));
 
     dialogs.answerCancel();
     EXPECT_FALSE(closeWindow(w));
@@ -454,7 +469,8 @@ TEST_F(Configuration, SavingTheConfigurationWithAReadOnlySettingsFileOnlyShowsTh
     ASSERT_TRUE(QFile::setPermissions(ini, QFileDevice::ReadOwner));
     TForm1 &w = shownWindow();
     trigger(w, u"Enregistrerlaconfiguration1"_s);
-    EXPECT_EQ(dialogs.errors(), QStringList{u"Impossible d'écrire dans %1"_s.arg(QDir::toNativeSeparators(ini))});
+    EXPECT_EQ(dialogs.errors(), QStringList{u"Impossible d'écrire dans %1 : le fichier est en lecture seule"_s.arg(
+                                    QDir::toNativeSeparators(ini))});
     EXPECT_EQ(dialogs.records().size(), 1);
     EXPECT_TRUE(w.isVisible());
 }

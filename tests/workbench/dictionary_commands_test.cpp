@@ -257,6 +257,20 @@ TEST_F(DictionaryCommands, SavingTheFusionDictionaryAsAChosenNameChangesNoLabelN
     EXPECT_EQ(setting(u"EXTERNE"_s), u"(aucun)"_s);
 }
 
+// The settings would record the chosen path with a blank for its line break, and the next start
+// would not find the file: such a name is refused before anything is written.
+TEST_F(DictionaryCommands, ASaveAsNameHoldingALineBreakIsRefusedBeforeAnythingIsWritten)
+{
+    TForm1 &w = window();
+    dialogs.answerPath(programFile(u"a\nb.DICO"_s));
+    EXPECT_FALSE(run(&TForm1::DICO_EXT_SAVEASExecute));
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    EXPECT_TRUE(dialogs.errors().first().contains(u"saut de ligne"_s)) << dialogs.errors().first().toStdString();
+    EXPECT_FALSE(folder.exists(u"a\nb.DICO"_s));
+    EXPECT_EQ(w.TabSheet_DIC_EXT->caption(), u"Externe"_s);
+    EXPECT_EQ(setting(u"EXTERNE"_s), u"(aucun)"_s);
+}
+
 TEST_F(DictionaryCommands, CancellingASaveAsWritesNothingButRefreshesTheFileList)
 {
     TForm1 &w = window();
@@ -347,7 +361,9 @@ TEST_F(DictionaryCommands, TheFusionAndVelmoraDictionariesLoadFromTheirWorkingCo
     EXPECT_EQ(w.TabSheet_DIC_EXT->caption(), u"CARDIO"_s);
 }
 
-TEST_F(DictionaryCommands, ALoadThatMeetsARepeatedKeyKeepsTheLinesBeforeItAndTheLabels)
+// The grid holds that file's first lines: the labels follow the file read, so that a save writes
+// those lines under its name and not over the dictionary shown before.
+TEST_F(DictionaryCommands, ALoadThatMeetsARepeatedKeyKeepsTheLinesBeforeItUnderTheFilesLabel)
 {
     TForm1 &w = window();
     const QString path = folder.write(u"Cardio.DICO"_s, "<A>=1\r\n<B>=2\r\n<b>=3\r\n<C>=4\r\n");
@@ -356,8 +372,8 @@ TEST_F(DictionaryCommands, ALoadThatMeetsARepeatedKeyKeepsTheLinesBeforeItAndThe
     EXPECT_FALSE(run(&TForm1::DICO_EXT_LOADExecute));
     EXPECT_EQ(dialogs.errors(), QStringList{duplicateText(u"<b>"_s) + u"\r\n"_s + incompleteLoadText(path, 3)});
     EXPECT_EQ(lines(w.ValueListEditor_EXT), (QStringList{u"<A>=1"_s, u"<B>=2"_s}));
-    EXPECT_EQ(w.TabSheet_DIC_EXT->caption(), u"Externe"_s);
-    EXPECT_EQ(w.TabSheet_TRA_EXT->caption(), u"Externe"_s);
+    EXPECT_EQ(w.TabSheet_DIC_EXT->caption(), u"CARDIO"_s);
+    EXPECT_EQ(w.TabSheet_TRA_EXT->caption(), u"CARDIO"_s);
 }
 
 TEST_F(DictionaryCommands, AFileWhoseBytesBreakItsMarkIsRefusedAndTheGridKeepsItsLines)

@@ -21,6 +21,9 @@ TEST(GetFileLabel, UpperCasedNameWithoutFolderAndExtension)
         {"nominal: POSIX path", u"/home/med/Dicos/Dupont.dico"_s, PathRules::posix(), u"DUPONT"_s},
         {"nominal: a dot in a folder is no extension", u"/home/med/v1.2/Dupont"_s, PathRules::posix(), u"DUPONT"_s},
         {"edge: a backslash is a plain character on POSIX", u"/tmp/a\\b.dico"_s, PathRules::posix(), u"A\\B"_s},
+        {"robustness: a line break in the name is a blank, as the settings store it", u"/tmp/a\nb.dico"_s,
+         PathRules::posix(), u"A B"_s},
+        {"robustness: CR LF in the name is one blank", u"C:\\Dicos\\a\r\nb.dico"_s, PathRules::windows(), u"A B"_s},
     };
     for (const Case &c : cases)
         EXPECT_EQ(GetFileLabel(c.path, c.rules), c.label) << c.intent;

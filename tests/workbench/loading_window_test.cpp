@@ -10,6 +10,7 @@
 #include "platform/tri_state_check_box.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
+#include "utility/kx32_ini.h"
 #include "workbench/drop_messages.h"
 
 #include <QApplication>
@@ -337,6 +338,28 @@ TEST_F(LoadingTest, FileGoneSinceTheListWasReadShowsTheErrorAndKeepsThePageShown
     EXPECT_TRUE(dialogs.errors().first().contains(QDir::toNativeSeparators(path)));
     EXPECT_EQ(gridLines(w->ValueListEditor_INT), internal);
     EXPECT_EQ(w->PageControl_DICOS->activePageIndex(), 1);
+}
+
+// A name holding a line break: the label is one line, so the working copy named after it is the
+// file the settings record, and the next start finds it.
+TEST_F(LoadingTest, ANameHoldingALineBreakGivesALabelNamingTheRecordedWorkingCopy)
+{
+    folder.write(u"dicos/A\nB.DICO"_s, "<NOM>=nom\r\n");
+    showWorkFolder(u"dicos"_s);
+    clickEntry(u"A\nB.DICO"_s);
+    ASSERT_EQ(gridLines(w->ValueListEditor_EXT), QStringList{u"<NOM>=nom"_s});
+    EXPECT_EQ(w->TabSheet_DIC_EXT->caption(), u"A B"_s);
+
+    w->close();
+    QCoreApplication::processEvents();
+    const QString recorded = INI_ReadString(u"DICO"_s, u"EXTERNE"_s, QString(), w->settingsFile());
+    EXPECT_EQ(recorded, w->programFolder() + u"A B.DICO"_s);
+    EXPECT_TRUE(QFile::exists(recorded));
+
+    TForm1 next(environment);
+    EXPECT_EQ(next.TabSheet_DIC_EXT->caption(), u"A B"_s);
+    EXPECT_TRUE(gridLines(next.ValueListEditor_EXT).contains(u"<NOM>=nom"_s));
+    EXPECT_TRUE(dialogs.errors().isEmpty());
 }
 
 // The press first moves the focus: leaving the grid saves it ("Sauvegarde Auto"), a new working
