@@ -69,18 +69,6 @@ void KnownFiles::note(const QString &path, QByteArrayView bytes, bool writtenHer
         m_files.insert(identity, {bytes.size(), digestOf(bytes), writtenHere});
 }
 
-bool KnownFiles::knows(const QString &path) const
-{
-    const auto found = m_files.constFind(identityOf(path));
-    if (found == m_files.cend() || !fileExists(path))
-        return false;
-    try {
-        return found->holds(readWholeFile(path));
-    } catch (const PlatformError &) {
-        return false;
-    }
-}
-
 void KnownFiles::keepBeforeReplacing(const QString &path, QByteArrayView newBytes, Write kind)
 {
     // A folder or a missing file holds nothing to lose; the write says what is wrong with it.

@@ -50,9 +50,6 @@ public:
     // copy cannot be written.
     void keepBeforeReplacing(const QString &path, QByteArrayView newBytes, Write kind = Write::Faithful);
 
-    // Whether the file on disk holds what this run last loaded from it or wrote to it.
-    bool knows(const QString &path) const;
-
 private:
     struct Knowledge
     {

@@ -55,8 +55,14 @@ TEST_P(KnownFilesKeep, KeepsOnlyBytesThisRunNeverLoadedNorWrote)
     } else {
         EXPECT_FALSE(folder.exists(kName + u".bak"_s)) << c.intent;
     }
-    EXPECT_TRUE(files.knows(path)) << c.intent << ": the run now knows what it wrote";
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), c.kept ? 2 : 1) << c.intent << ": no temporary file left";
+
+    // The run now knows what it wrote: the next write keeps nothing more.
+    files.write(path, "suite", c.kind);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), c.kept ? 2 : 1) << c.intent;
+    if (c.kept) {
+        EXPECT_EQ(folder.read(kName + u".bak"_s), *c.kept) << c.intent;
+    }
 }
 
 void nothing(const test::TempFolder &, KnownFiles &, const QString &) {}
@@ -138,7 +144,8 @@ TEST(KnownFiles, ALinkOrAnotherSpellingReachesTheSameFile)
     files.write(link, kNew);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(folder.read(kName), kNew);
-    EXPECT_TRUE(files.knows(path));
+    files.write(path, "encore");
+    EXPECT_FALSE(folder.exists(kName + u".bak"_s));
     EXPECT_FALSE(folder.exists(u"lien.DICO.bak"_s));
 }
 
@@ -162,7 +169,11 @@ TEST(KnownFiles, ACopyThatCannotBeWrittenLeavesTheFileAndSaysWhy)
     }
     EXPECT_EQ(folder.read(kName), QByteArray("jamais chargé"));
     EXPECT_EQ(folder.read(kName + u".bak"_s), QByteArray("ancienne copie"));
-    EXPECT_FALSE(files.knows(path));
+
+    // The file is still unknown: once the copy can be written, the write keeps it.
+    ASSERT_TRUE(QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    files.write(path, kNew);
+    EXPECT_EQ(folder.read(kName + u".bak"_s), QByteArray("jamais chargé"));
 }
 
 TEST(KnownFiles, AWriteRefusedBeforeItStartsLeavesNoCopy)
