@@ -3,8 +3,8 @@
 // What the grid benchmarks share: a dictionary grid on screen (offscreen platform), as the
 // window holds it, and dictionary lines of the usual shape.
 
-#include "platform/command_dispatcher.h"
-#include "platform/key_value_grid.h"
+#include "platform/commands/command_dispatcher.h"
+#include "platform/widgets/key_value_grid.h"
 #include "support/scripted_dialogs.h"
 
 #include <QCoreApplication>

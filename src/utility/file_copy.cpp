@@ -1,8 +1,8 @@
 #include "utility/system_routines.h"
 
-#include "platform/file_io.h"
-#include "platform/file_mask.h"
-#include "platform/path_rules.h"
+#include "platform/files/file_io.h"
+#include "platform/files/file_mask.h"
+#include "platform/files/path_rules.h"
 #include "platform/platform_error.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "utility/folded_text.h"
 
-#include "platform/text_search.h"
+#include "platform/text/text_search.h"
 
 #include <cstring>
 

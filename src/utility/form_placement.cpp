@@ -1,6 +1,6 @@
 #include "utility/kx32_ini.h"
 
-#include "platform/window_frame.h"
+#include "platform/host/window_frame.h"
 #include "utility/integer_text.h"
 
 #include <QGuiApplication>

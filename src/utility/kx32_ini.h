@@ -5,7 +5,7 @@
 // program's own folder and name, a window's placement and the ticks of its "chk_" menu items,
 // and the text splitting that the placement restore uses.
 
-#include "platform/path_rules.h"
+#include "platform/files/path_rules.h"
 
 #include <QList>
 #include <QSize>

@@ -1,6 +1,6 @@
 #include "utility/pattern_presence.h"
 
-#include "platform/text_search.h"
+#include "platform/text/text_search.h"
 
 #include <cstdint>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "utility/kx32_ini.h"
 
-#include "platform/file_io.h"
+#include "platform/files/file_io.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "utility/rich_text_edit.h"
 
-#include "platform/rich_text_editor.h"
+#include "platform/widgets/rich_text_editor.h"
 #include "utility/editor_replace_batch.h"
 
 namespace orvanto {

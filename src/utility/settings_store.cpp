@@ -1,8 +1,8 @@
 #include "utility/kx32_ini.h"
 
-#include "platform/file_io.h"
+#include "platform/files/file_io.h"
 #include "platform/platform_error.h"
-#include "platform/profile_file.h"
+#include "platform/text/profile_file.h"
 #include "utility/integer_text.h"
 
 #include <QDir>

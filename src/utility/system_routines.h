@@ -5,7 +5,7 @@
 // and sending an entry to the recycle bin (the host's trash). None keeps state, none shows a
 // message, none knows the window.
 
-#include "platform/registry.h"
+#include "platform/host/registry.h"
 
 #include <QString>
 #include <QStringList>

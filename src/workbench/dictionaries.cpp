@@ -2,18 +2,18 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/dictionary_file.h"
-#include "platform/file_dialog_object.h"
-#include "platform/file_io.h"
-#include "platform/file_list_box.h"
-#include "platform/key_value_grid.h"
-#include "platform/page_control.h"
-#include "platform/path_rules.h"
+#include "platform/text/dictionary_file.h"
+#include "platform/host/file_dialog_object.h"
+#include "platform/files/file_io.h"
+#include "platform/widgets/file_list_box.h"
+#include "platform/widgets/key_value_grid.h"
+#include "platform/widgets/page_control.h"
+#include "platform/files/path_rules.h"
 #include "platform/platform_error.h"
 #include "utility/kx32_ini.h"
-#include "workbench/dictionary_load.h"
-#include "workbench/file_label.h"
-#include "workbench/fusion_dictionary.h"
+#include "workbench/rules/dictionary_load.h"
+#include "workbench/rules/file_label.h"
+#include "workbench/rules/fusion_dictionary.h"
 
 #include <QDir>
 

@@ -2,18 +2,18 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/dialogs.h"
-#include "platform/edit_box.h"
-#include "platform/file_list_box.h"
-#include "platform/page_control.h"
-#include "platform/path_rules.h"
-#include "platform/shell.h"
-#include "platform/tab_set.h"
+#include "platform/host/dialogs.h"
+#include "platform/widgets/edit_box.h"
+#include "platform/widgets/file_list_box.h"
+#include "platform/widgets/page_control.h"
+#include "platform/files/path_rules.h"
+#include "platform/host/shell.h"
+#include "platform/widgets/tab_set.h"
 #include "utility/system_routines.h"
-#include "workbench/entry_rename.h"
-#include "workbench/file_label.h"
-#include "workbench/file_list_mask.h"
-#include "workbench/messages.h"
+#include "workbench/rules/entry_rename.h"
+#include "workbench/rules/file_label.h"
+#include "workbench/rules/file_list_mask.h"
+#include "workbench/rules/messages.h"
 
 #include <optional>
 

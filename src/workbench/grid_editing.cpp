@@ -2,16 +2,16 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/dialogs.h"
-#include "platform/key_value_grid.h"
-#include "platform/key_value_grid_model.h"
-#include "platform/key_value_strings.h"
+#include "platform/host/dialogs.h"
+#include "platform/widgets/key_value_grid.h"
+#include "platform/widgets/key_value_grid_model.h"
+#include "platform/text/key_value_strings.h"
 #include "platform/platform_error.h"
-#include "platform/tab_set.h"
-#include "platform/tri_state_check_box.h"
+#include "platform/widgets/tab_set.h"
+#include "platform/widgets/tri_state_check_box.h"
 #include "utility/grid_sort.h"
-#include "workbench/messages.h"
-#include "workbench/universal_key.h"
+#include "workbench/rules/messages.h"
+#include "workbench/rules/universal_key.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -2,14 +2,14 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/dialogs.h"
-#include "platform/edit_box.h"
-#include "platform/file_dialog_object.h"
-#include "platform/file_io.h"
-#include "platform/file_list_box.h"
-#include "platform/text_file.h"
+#include "platform/host/dialogs.h"
+#include "platform/widgets/edit_box.h"
+#include "platform/host/file_dialog_object.h"
+#include "platform/files/file_io.h"
+#include "platform/widgets/file_list_box.h"
+#include "platform/text/text_file.h"
 #include "utility/grid_sort.h"
-#include "workbench/dictionary_grouping.h"
+#include "workbench/rules/dictionary_grouping.h"
 
 using namespace Qt::StringLiterals;
 

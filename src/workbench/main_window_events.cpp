@@ -2,18 +2,18 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/caption_panel.h"
-#include "platform/check_list_box.h"
-#include "platform/command_dispatcher.h"
-#include "platform/drop_target.h"
-#include "platform/edit_box.h"
-#include "platform/file_list_box.h"
-#include "platform/focus_exit_tracker.h"
-#include "platform/key_value_grid.h"
-#include "platform/memo.h"
-#include "platform/page_control.h"
-#include "platform/rich_text_editor.h"
-#include "platform/tab_set.h"
+#include "platform/widgets/caption_panel.h"
+#include "platform/widgets/check_list_box.h"
+#include "platform/commands/command_dispatcher.h"
+#include "platform/commands/drop_target.h"
+#include "platform/widgets/edit_box.h"
+#include "platform/widgets/file_list_box.h"
+#include "platform/commands/focus_exit_tracker.h"
+#include "platform/widgets/key_value_grid.h"
+#include "platform/widgets/memo.h"
+#include "platform/widgets/page_control.h"
+#include "platform/widgets/rich_text_editor.h"
+#include "platform/widgets/tab_set.h"
 
 #include <QToolButton>
 

@@ -2,17 +2,17 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/caption_panel.h"
-#include "platform/check_list_box.h"
-#include "platform/edit_box.h"
-#include "platform/file_list_box.h"
-#include "platform/key_value_grid.h"
-#include "platform/memo.h"
-#include "platform/page_control.h"
-#include "platform/rich_text_editor.h"
-#include "platform/status_bar.h"
-#include "platform/tab_set.h"
-#include "platform/tri_state_check_box.h"
+#include "platform/widgets/caption_panel.h"
+#include "platform/widgets/check_list_box.h"
+#include "platform/widgets/edit_box.h"
+#include "platform/widgets/file_list_box.h"
+#include "platform/widgets/key_value_grid.h"
+#include "platform/widgets/memo.h"
+#include "platform/widgets/page_control.h"
+#include "platform/widgets/rich_text_editor.h"
+#include "platform/widgets/status_bar.h"
+#include "platform/widgets/tab_set.h"
+#include "platform/widgets/tri_state_check_box.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -2,14 +2,14 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/dialogs.h"
-#include "platform/key_value_grid.h"
-#include "platform/page_control.h"
-#include "platform/rich_text_editor.h"
-#include "platform/tab_set.h"
-#include "platform/tri_state_check_box.h"
-#include "workbench/file_label.h"
-#include "workbench/missing_keys.h"
+#include "platform/host/dialogs.h"
+#include "platform/widgets/key_value_grid.h"
+#include "platform/widgets/page_control.h"
+#include "platform/widgets/rich_text_editor.h"
+#include "platform/widgets/tab_set.h"
+#include "platform/widgets/tri_state_check_box.h"
+#include "workbench/rules/file_label.h"
+#include "workbench/rules/missing_keys.h"
 
 #include <optional>
 

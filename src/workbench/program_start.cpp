@@ -1,10 +1,10 @@
 #include "workbench/program_start.h"
 
-#include "platform/clock.h"
-#include "platform/dialogs.h"
-#include "platform/qt_dialogs.h"
-#include "platform/registry.h"
-#include "platform/shell.h"
+#include "platform/host/clock.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/qt_dialogs.h"
+#include "platform/host/registry.h"
+#include "platform/host/shell.h"
 #include "workbench/environment.h"
 #include "workbench/tform1.h"
 

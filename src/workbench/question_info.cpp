@@ -2,15 +2,15 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/check_list_box.h"
-#include "platform/dialogs.h"
-#include "platform/file_io.h"
-#include "platform/file_list_box.h"
-#include "platform/memo.h"
-#include "platform/rich_text_editor.h"
-#include "platform/shell.h"
-#include "platform/text_encoding.h"
-#include "workbench/question_info_file.h"
+#include "platform/widgets/check_list_box.h"
+#include "platform/host/dialogs.h"
+#include "platform/files/file_io.h"
+#include "platform/widgets/file_list_box.h"
+#include "platform/widgets/memo.h"
+#include "platform/widgets/rich_text_editor.h"
+#include "platform/host/shell.h"
+#include "platform/text/text_encoding.h"
+#include "workbench/rules/question_info_file.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,18 +2,18 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/check_list_box.h"
-#include "platform/dialogs.h"
-#include "platform/file_io.h"
-#include "platform/file_list_box.h"
-#include "platform/key_value_grid.h"
-#include "platform/page_control.h"
-#include "platform/rich_text_editor.h"
-#include "platform/text_file.h"
+#include "platform/widgets/check_list_box.h"
+#include "platform/host/dialogs.h"
+#include "platform/files/file_io.h"
+#include "platform/widgets/file_list_box.h"
+#include "platform/widgets/key_value_grid.h"
+#include "platform/widgets/page_control.h"
+#include "platform/widgets/rich_text_editor.h"
+#include "platform/text/text_file.h"
 #include "utility/grid_sort.h"
-#include "workbench/messages.h"
-#include "workbench/question_list.h"
-#include "workbench/universal_key.h"
+#include "workbench/rules/messages.h"
+#include "workbench/rules/question_list.h"
+#include "workbench/rules/universal_key.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,13 +2,13 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/dialogs.h"
-#include "platform/page_control.h"
-#include "platform/rich_text_editor.h"
-#include "platform/status_bar.h"
-#include "platform/tab_set.h"
-#include "workbench/clean_copy.h"
-#include "workbench/messages.h"
+#include "platform/host/dialogs.h"
+#include "platform/widgets/page_control.h"
+#include "platform/widgets/rich_text_editor.h"
+#include "platform/widgets/status_bar.h"
+#include "platform/widgets/tab_set.h"
+#include "workbench/rules/clean_copy.h"
+#include "workbench/rules/messages.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -2,11 +2,11 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/clock.h"
-#include "platform/key_value_grid.h"
-#include "platform/page_control.h"
-#include "platform/rich_text_editor.h"
-#include "workbench/script_stamp_text.h"
+#include "platform/host/clock.h"
+#include "platform/widgets/key_value_grid.h"
+#include "platform/widgets/page_control.h"
+#include "platform/widgets/rich_text_editor.h"
+#include "workbench/rules/script_stamp_text.h"
 
 #include <QLocale>
 

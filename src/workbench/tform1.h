@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/known_files.h"
-#include "platform/text_encoding.h"
+#include "platform/files/known_files.h"
+#include "platform/text/text_encoding.h"
 #include "workbench/environment.h"
 
 #include <QMainWindow>
@@ -50,7 +50,7 @@ struct TDIR
 // The main window. It holds the components and wires them to the handlers; the handlers are
 // defined in one file per area (configuration, dictionaries, translation, pages, grid editing,
 // questions, scripts, file list, loading, grouping, tools), and the work that needs no window
-// lives in free functions beside them.
+// lives in free functions in rules/.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT

@@ -2,9 +2,9 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/dialogs.h"
-#include "workbench/dictionary_tidying.h"
-#include "workbench/messages.h"
+#include "platform/host/dialogs.h"
+#include "workbench/rules/dictionary_tidying.h"
+#include "workbench/rules/messages.h"
 
 using namespace Qt::StringLiterals;
 

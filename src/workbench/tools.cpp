@@ -2,15 +2,15 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/dialogs.h"
-#include "platform/file_dialog_object.h"
-#include "platform/file_io.h"
-#include "platform/path_rules.h"
-#include "platform/screen_cursor.h"
-#include "platform/shell.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/file_dialog_object.h"
+#include "platform/files/file_io.h"
+#include "platform/files/path_rules.h"
+#include "platform/host/screen_cursor.h"
+#include "platform/host/shell.h"
 #include "utility/kx32_ini.h"
 #include "utility/system_routines.h"
-#include "workbench/messages.h"
+#include "workbench/rules/messages.h"
 
 #include <QDir>
 

@@ -2,16 +2,16 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/dialogs.h"
-#include "platform/key_value_grid.h"
-#include "platform/page_control.h"
-#include "platform/rich_text_editor.h"
-#include "platform/screen_cursor.h"
-#include "platform/tab_set.h"
+#include "platform/host/dialogs.h"
+#include "platform/widgets/key_value_grid.h"
+#include "platform/widgets/page_control.h"
+#include "platform/widgets/rich_text_editor.h"
+#include "platform/host/screen_cursor.h"
+#include "platform/widgets/tab_set.h"
 #include "utility/editor_replace_batch.h"
 #include "utility/pattern_presence.h"
-#include "workbench/messages.h"
-#include "workbench/translation_report.h"
+#include "workbench/rules/messages.h"
+#include "workbench/rules/translation_report.h"
 
 #include <QScopeGuard>
 

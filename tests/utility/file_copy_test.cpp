@@ -1,6 +1,6 @@
 #include "utility/system_routines.h"
 
-#include "platform/file_io.h"
+#include "platform/files/file_io.h"
 #include "support/case_names.h"
 #include "support/temp_folder.h"
 

@@ -1,6 +1,6 @@
 // A text and its folded copy kept in step through the replacements of a replace-all.
 
-#include "platform/text_search.h"
+#include "platform/text/text_search.h"
 #include "support/qt_printers.h"
 #include "utility/folded_text.h"
 

@@ -4,8 +4,8 @@
 // again just after the inserted text. Random small cases: an alphabet with case variants and
 // surrogate pairs, empty replacements, replacements that hold the search text.
 
-#include "platform/command_dispatcher.h"
-#include "platform/rich_text_editor.h"
+#include "platform/commands/command_dispatcher.h"
+#include "platform/widgets/rich_text_editor.h"
 #include "support/qt_printers.h"
 #include "support/scripted_dialogs.h"
 #include "utility/editor_replace_batch.h"

@@ -1,5 +1,5 @@
 #include "platform/platform_error.h"
-#include "platform/profile_file.h"
+#include "platform/text/profile_file.h"
 #include "support/case_names.h"
 #include "support/temp_folder.h"
 #include "utility/kx32_ini.h"

@@ -1,6 +1,6 @@
 #include "utility/text_markers.h"
 
-#include "platform/text_test_helpers.h"
+#include "support/text_test_helpers.h"
 #include "support/qt_printers.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 
 #include "window_fixture.h"
 
-#include "platform/check_list_box.h"
-#include "platform/file_list_box.h"
-#include "platform/key_value_grid.h"
-#include "platform/rich_text_editor.h"
+#include "platform/widgets/check_list_box.h"
+#include "platform/widgets/file_list_box.h"
+#include "platform/widgets/key_value_grid.h"
+#include "platform/widgets/rich_text_editor.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -5,7 +5,7 @@
 
 #include "support/case_names.h"
 #include "support/qt_printers.h"
-#include "workbench/messages.h"
+#include "workbench/rules/messages.h"
 
 #include <QDir>
 #include <QToolButton>

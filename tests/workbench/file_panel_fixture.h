@@ -2,7 +2,7 @@
 
 #include "window_fixture.h"
 
-#include "platform/file_list_box.h"
+#include "platform/widgets/file_list_box.h"
 
 #include <QAbstractItemView>
 #include <QAction>

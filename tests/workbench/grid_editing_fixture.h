@@ -2,9 +2,9 @@
 
 #include "window_fixture.h"
 
-#include "platform/key_value_grid.h"
-#include "platform/key_value_strings.h"
-#include "platform/page_control.h"
+#include "platform/widgets/key_value_grid.h"
+#include "platform/text/key_value_strings.h"
+#include "platform/widgets/page_control.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

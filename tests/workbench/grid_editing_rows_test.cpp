@@ -1,6 +1,6 @@
 #include "grid_editing_fixture.h"
 
-#include "platform/caption_panel.h"
+#include "platform/widgets/caption_panel.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
 

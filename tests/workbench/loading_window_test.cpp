@@ -3,15 +3,15 @@
 
 #include "file_panel_fixture.h"
 
-#include "platform/check_list_box.h"
-#include "platform/key_value_grid.h"
-#include "platform/page_control.h"
-#include "platform/rich_text_editor.h"
-#include "platform/tri_state_check_box.h"
+#include "platform/widgets/check_list_box.h"
+#include "platform/widgets/key_value_grid.h"
+#include "platform/widgets/page_control.h"
+#include "platform/widgets/rich_text_editor.h"
+#include "platform/widgets/tri_state_check_box.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "utility/kx32_ini.h"
-#include "workbench/drop_messages.h"
+#include "workbench/rules/drop_messages.h"
 
 #include <QApplication>
 #include <QDir>

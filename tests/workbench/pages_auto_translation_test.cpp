@@ -3,11 +3,11 @@
 
 #include "window_fixture.h"
 
-#include "platform/key_value_grid.h"
-#include "platform/page_control.h"
-#include "platform/rich_text_editor.h"
-#include "platform/tab_set.h"
-#include "platform/tri_state_check_box.h"
+#include "platform/widgets/key_value_grid.h"
+#include "platform/widgets/page_control.h"
+#include "platform/widgets/rich_text_editor.h"
+#include "platform/widgets/tab_set.h"
+#include "platform/widgets/tri_state_check_box.h"
 #include "support/qt_printers.h"
 
 #include <QTabBar>

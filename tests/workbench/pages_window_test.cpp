@@ -3,14 +3,14 @@
 
 #include "window_fixture.h"
 
-#include "platform/key_value_grid.h"
-#include "platform/page_control.h"
-#include "platform/rich_text_editor.h"
-#include "platform/tab_set.h"
-#include "platform/tri_state_check_box.h"
+#include "platform/widgets/key_value_grid.h"
+#include "platform/widgets/page_control.h"
+#include "platform/widgets/rich_text_editor.h"
+#include "platform/widgets/tab_set.h"
+#include "platform/widgets/tri_state_check_box.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
-#include "workbench/script_stamp_text.h"
+#include "workbench/rules/script_stamp_text.h"
 
 #include <QAction>
 #include <QTabBar>

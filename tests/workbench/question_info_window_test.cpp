@@ -1,12 +1,12 @@
 #include "question_list_fixture.h"
 
-#include "platform/file_list_box.h"
-#include "platform/memo.h"
-#include "platform/text_encoding.h"
-#include "platform/text_test_helpers.h"
+#include "platform/widgets/file_list_box.h"
+#include "platform/widgets/memo.h"
+#include "platform/text/text_encoding.h"
+#include "support/text_test_helpers.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
-#include "workbench/question_info_file.h"
+#include "workbench/rules/question_info_file.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 
 #include "window_fixture.h"
 
-#include "platform/check_list_box.h"
+#include "platform/widgets/check_list_box.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -4,13 +4,13 @@
 #include "main_menu_driving.h"
 #include "window_fixture.h"
 
-#include "platform/edit_box.h"
-#include "platform/file_list_box.h"
-#include "platform/key_value_grid.h"
-#include "platform/page_control.h"
-#include "platform/rich_text_editor.h"
-#include "platform/status_bar.h"
-#include "platform/tab_set.h"
+#include "platform/widgets/edit_box.h"
+#include "platform/widgets/file_list_box.h"
+#include "platform/widgets/key_value_grid.h"
+#include "platform/widgets/page_control.h"
+#include "platform/widgets/rich_text_editor.h"
+#include "platform/widgets/status_bar.h"
+#include "platform/widgets/tab_set.h"
 #include "support/qt_printers.h"
 
 #include <QAbstractItemView>

@@ -1,9 +1,9 @@
 #include "window_fixture.h"
 
-#include "platform/key_value_grid.h"
-#include "platform/key_value_strings.h"
+#include "platform/widgets/key_value_grid.h"
+#include "platform/text/key_value_strings.h"
 #include "support/qt_printers.h"
-#include "workbench/messages.h"
+#include "workbench/rules/messages.h"
 
 using namespace Qt::StringLiterals;
 

@@ -5,7 +5,7 @@
 
 #include "window_fixture.h"
 
-#include "platform/key_value_grid.h"
+#include "platform/widgets/key_value_grid.h"
 
 #include <QAction>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/registry.h"
+#include "platform/host/registry.h"
 #include "support/fixed_clock.h"
 #include "support/recording_shell.h"
 #include "support/scripted_dialogs.h"

@@ -1,6 +1,6 @@
 // What the window looks like in its visual style, and Qt's own texts in French.
 
-#include "platform/memo.h"
+#include "platform/widgets/memo.h"
 #include "support/qt_printers.h"
 #include "window_fixture.h"
 #include "workbench/program_start.h"

@@ -1,0 +1,60 @@
+#include "platform/commands/focus_exit_tracker.h"
+
+#include "platform/commands/command_bars.h"
+#include "platform/commands/command_dispatcher.h"
+
+#include <QApplication>
+#include <QWidget>
+
+namespace orvanto {
+
+FocusExitTracker::FocusExitTracker(QWidget *window, CommandDispatcher &dispatcher)
+    : QObject(window)
+    , m_window(window)
+    , m_dispatcher(dispatcher)
+{
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
+}
+
+void FocusExitTracker::setExitHandler(QWidget *control, std::function<void()> handler)
+{
+    m_handlers.insert(control, std::move(handler));
+    connect(control, &QObject::destroyed, this, [this, control] { m_handlers.remove(control); });
+}
+
+QWidget *FocusExitTracker::focusedControl() const
+{
+    QWidget *focused = m_window->focusWidget();
+    if (focused && isMenuOrToolBar(focused))
+        return m_current;
+    return focused;
+}
+
+void FocusExitTracker::focusMoved(QWidget *now)
+{
+    // Only moves between controls of this window count.
+    if (!now || now->window() != m_window)
+        return;
+    // The menu bar or a tool button holding Qt's focus still serves the control that had it;
+    // the focus going back there is no move either.
+    if (isMenuOrToolBar(now))
+        return;
+    QWidget *left = m_current;
+    m_current = now;
+    if (!left || left == now)
+        return;
+
+    QList<QWidget *> exited;
+    for (QWidget *w = left; w && w != m_window && !w->isAncestorOf(now); w = w->parentWidget())
+        exited.append(w);
+    for (QWidget *w : std::as_const(exited)) {
+        const auto handler = m_handlers.constFind(w);
+        if (handler == m_handlers.constEnd())
+            continue;
+        if (onExit)
+            onExit(w);
+        m_dispatcher.run(*handler);
+    }
+}
+
+} // namespace orvanto

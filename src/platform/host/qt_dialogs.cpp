@@ -1,0 +1,165 @@
+#include "platform/host/qt_dialogs.h"
+
+#include "platform/host/window_notice.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace orvanto {
+
+namespace {
+
+QString titleFor(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Information:
+        return u"Information"_s;
+    case MessageKind::Warning:
+        return u"Avertissement"_s;
+    case MessageKind::Confirmation:
+        return u"Confirmation"_s;
+    case MessageKind::Error:
+        return u"Erreur"_s;
+    case MessageKind::Plain:
+        break;
+    }
+    return u"Orvanto"_s;
+}
+
+QMessageBox::Icon iconFor(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Confirmation:
+        return QMessageBox::Question;
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Plain:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QStringList nameFilters(const QList<FileFilter> &filters)
+{
+    QStringList names;
+    for (const FileFilter &filter : filters) {
+        QString patterns = filter.pattern;
+        patterns.replace(u';', u' ');
+        names.append(u"%1 (%2)"_s.arg(filter.description, patterns));
+    }
+    return names;
+}
+
+} // namespace
+
+QString balloonTitle(const QString &title)
+{
+    return title.left(63);
+}
+
+QString balloonText(const QString &text)
+{
+    return text.left(255);
+}
+
+void QtDialogs::showMessage(MessageKind kind, const QString &text)
+{
+    QMessageBox box(iconFor(kind), titleFor(kind), text, QMessageBox::Ok, m_window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool QtDialogs::askOkCancel(MessageKind kind, const QString &text)
+{
+    QMessageBox box(iconFor(kind), titleFor(kind), text, QMessageBox::Ok | QMessageBox::Cancel, m_window);
+    box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Cancel)->setText(u"Annuler"_s);
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok;
+}
+
+std::optional<QString> QtDialogs::inputQuery(const QString &caption, const QString &prompt,
+                                             const QString &initialText)
+{
+    QDialog dialog(m_window);
+    dialog.setWindowTitle(caption);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *label = new QLabel(prompt, &dialog);
+    label->setTextFormat(Qt::PlainText);
+    auto *edit = new QLineEdit(&dialog);
+    edit->setMaxLength(255);
+    edit->setText(initialText);
+    edit->selectAll();
+    edit->setMinimumWidth(320);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Cancel)->setText(u"Annuler"_s);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return edit->text();
+}
+
+std::optional<QString> QtDialogs::runFileDialog(const FileDialogRequest &request, bool save)
+{
+    QFileDialog dialog(m_window, request.title, request.initialFolder);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save || !request.fileMustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    const QStringList filters = nameFilters(request.filters);
+    dialog.setNameFilters(filters);
+    if (!filters.isEmpty())
+        dialog.selectNameFilter(filters.first());
+    // Qt would add the suffix to every name without a dot, an existing program's too; for an
+    // open dialog the file dialog object adds it only to a name that is not there.
+    if (save)
+        dialog.setDefaultSuffix(request.defaultExtension);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().first());
+}
+
+std::optional<QString> QtDialogs::saveFile(const FileDialogRequest &request)
+{
+    return runFileDialog(request, true);
+}
+
+std::optional<QString> QtDialogs::openFile(const FileDialogRequest &request)
+{
+    return runFileDialog(request, false);
+}
+
+void QtDialogs::balloon(const QString &title, const QString &text)
+{
+    if (m_trayIcon && QSystemTrayIcon::isSystemTrayAvailable() && QSystemTrayIcon::supportsMessages()) {
+        m_trayIcon->setVisible(true);
+        m_trayIcon->showMessage(balloonTitle(title), balloonText(text), QSystemTrayIcon::Information, 10000);
+        return;
+    }
+    if (!m_window)
+        return;
+    if (!m_notice)
+        m_notice = new WindowNotice(m_window);
+    m_notice->showNotice(balloonTitle(title), balloonText(text));
+}
+
+} // namespace orvanto

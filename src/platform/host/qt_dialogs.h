@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/host/dialogs.h"
+
+#include <QPointer>
+
+class QSystemTrayIcon;
+class QWidget;
+
+namespace orvanto {
+
+class WindowNotice;
+
+// The boxes as the user sees them, drawn by Qt. The notification goes to the system tray
+// where there is one, and otherwise to a notice inside the window that goes by itself.
+class QtDialogs : public Dialogs
+{
+public:
+    void setWindow(QWidget *window) { m_window = window; }
+    void setTrayIcon(QSystemTrayIcon *trayIcon) { m_trayIcon = trayIcon; }
+
+    void showMessage(MessageKind kind, const QString &text) override;
+    bool askOkCancel(MessageKind kind, const QString &text) override;
+    std::optional<QString> inputQuery(const QString &caption, const QString &prompt,
+                                      const QString &initialText) override;
+    std::optional<QString> saveFile(const FileDialogRequest &request) override;
+    std::optional<QString> openFile(const FileDialogRequest &request) override;
+    void balloon(const QString &title, const QString &text) override;
+
+private:
+    std::optional<QString> runFileDialog(const FileDialogRequest &request, bool save);
+
+    QPointer<QWidget> m_window;
+    QPointer<QSystemTrayIcon> m_trayIcon;
+    QPointer<WindowNotice> m_notice;
+};
+
+// Where a tray balloon cannot show, these limits still hold: a title of at most 63 characters
+// and a text of at most 255.
+QString balloonTitle(const QString &title);
+QString balloonText(const QString &text);
+
+} // namespace orvanto

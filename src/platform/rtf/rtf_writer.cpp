@@ -1,0 +1,557 @@
+#include "platform/rtf/rtf.h"
+
+#include "platform/rtf/rtf_codepage.h"
+#include "platform/rtf/rtf_format.h"
+#include "platform/rtf/rtf_lists.h"
+#include "platform/rtf/rtf_picture.h"
+#include "platform/text/windows1252.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace orvanto {
+
+namespace rtf {
+namespace {
+
+constexpr char kEol[] = "\r\n";
+// Width given to a table whose columns say nothing of theirs: an A4 page less 2 cm margins.
+constexpr double kDefaultTableTwips = 9638;
+
+QByteArray number(qint64 n) { return QByteArray::number(n); }
+// Kept well inside int: a document may carry any margin, a damaged letter absurd ones.
+int twips(double pixels) { return qRound(std::clamp(pixels * kTwipsPerPixel, -1e9, 1e9)); }
+
+// Text as RTF: Windows-1252 where it can, \uN? (N signed 16-bit) beyond it. Text in a font
+// whose character set names another code page is all \uN beyond printable ASCII, since a reader
+// decodes that font's bytes in its own code page.
+QByteArray encodeText(QStringView text, bool unicodeOnly = false)
+{
+    QByteArray out;
+    out.reserve(text.size() + 8);
+    for (QChar qc : text) {
+        const char16_t c = qc.unicode();
+        switch (c) {
+        case u'\\': out += "\\\\"; continue;
+        case u'{': out += "\\{"; continue;
+        case u'}': out += "\\}"; continue;
+        case u'\t': out += "\\tab "; continue;
+        case QChar::LineSeparator: out += "\\line "; continue;
+        case QChar::ParagraphSeparator: out += "\\line "; continue;
+        case 0x00A0: out += "\\~"; continue;
+        case 0x00AD: out += "\\-"; continue;
+        case 0x2011: out += "\\_"; continue;
+        default: break;
+        }
+        if (c < 0x20)
+            continue;
+        // DEL is left to the escapes: the IBM code pages and Shift_JIS of Qt's converters
+        // decode that byte as another control character.
+        if (c < 0x7F) {
+            out += char(c);
+            continue;
+        }
+        const int byte = unicodeOnly ? -1 : windows1252ByteFor(c);
+        if (byte >= 0) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\'";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        } else {
+            out += "\\u" + number(c > 32767 ? int(c) - 65536 : int(c)) + '?';
+        }
+    }
+    return out;
+}
+
+QString familyOf(const QTextCharFormat &format)
+{
+    const QVariant families = format.fontFamilies();
+    if (families.isValid()) {
+        const QStringList list = families.toStringList();
+        if (!list.isEmpty() && !list.front().isEmpty())
+            return list.front();
+    }
+    return {};
+}
+
+class Writer
+{
+public:
+    explicit Writer(const QTextDocument &document);
+    QByteArray run();
+
+private:
+    void writeFrame(const QTextFrame *frame);
+    void writeTable(const QTextTable *table);
+    void writeBlock(const QTextBlock &block, bool inTable, const char *terminator);
+    QByteArray paragraphProperties(const QTextBlock &block, bool inTable);
+    QByteArray characterProperties(const QTextCharFormat &format);
+    void openField(const QTextCharFormat &format);
+    void closeField();
+    int fontIndex(const QString &family);
+    bool foreignCodePage(const QTextCharFormat &format);
+    int colourIndex(const QColor &colour);
+    int listNumber(QTextList *list);
+    QByteArray header();
+
+    const QTextDocument &m_document;
+    QByteArray m_body;
+    QString m_defaultFamily;
+    double m_defaultPoints = 12;
+
+    struct FontEntry { int index; QString name; int charset; };
+    std::vector<FontEntry> m_fonts;
+    std::vector<QColor> m_colours;  // invalid: automatic
+    std::vector<QTextList *> m_lists;
+
+    // The field being written, so consecutive fragments of one field share one \field group.
+    bool m_inField = false;
+    QVariant m_fieldKey;
+    QByteArray m_lastRaw;
+};
+
+Writer::Writer(const QTextDocument &document) : m_document(document)
+{
+    const QFont font = document.defaultFont();
+    m_defaultFamily = font.family();
+    if (font.pointSizeF() > 0)
+        m_defaultPoints = font.pointSizeF();
+
+    // The source's tables keep their numbers, so raw groups kept from it still mean the same.
+    const QTextFrameFormat root = document.rootFrame()->frameFormat();
+    for (const QVariant &entry : root.property(SourceFonts).toList()) {
+        const QVariantList fields = entry.toList();
+        if (fields.size() == 3)
+            m_fonts.push_back({fields[0].toInt(), fields[1].toString(), fields[2].toInt()});
+    }
+    for (const QVariant &colour : root.property(SourceColors).toList())
+        m_colours.push_back(colour.value<QColor>());
+    if (m_colours.empty())
+        m_colours.push_back(QColor());
+    const bool hasFontZero = std::any_of(m_fonts.begin(), m_fonts.end(), [](const FontEntry &f) { return f.index == 0; });
+    if (!hasFontZero)
+        m_fonts.insert(m_fonts.begin(), {0, m_defaultFamily.isEmpty() ? u"Arial"_s : m_defaultFamily, 0});
+}
+
+QByteArray Writer::run()
+{
+    writeFrame(m_document.rootFrame());
+    QByteArray out = header();
+    out += m_body;
+    out += "}";
+    out += kEol;
+    return out;
+}
+
+void Writer::writeFrame(const QTextFrame *frame)
+{
+    struct Item { QTextBlock block; const QTextFrame *frame = nullptr; };
+    std::vector<Item> items;
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        if (it.currentFrame())
+            items.push_back({{}, it.currentFrame()});
+        else
+            items.push_back({it.currentBlock(), nullptr});
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item &item = items[i];
+        if (item.frame) {
+            if (const auto *table = qobject_cast<const QTextTable *>(item.frame))
+                writeTable(table);
+            else
+                writeFrame(item.frame);
+            continue;
+        }
+        // Qt keeps an empty paragraph before a table that opens the document; the source had none.
+        const bool leadsTable = i == 0 && frame == m_document.rootFrame() && items.size() > 1 && items[1].frame
+            && qobject_cast<const QTextTable *>(items[1].frame) && item.block.length() <= 1
+            && !item.block.blockFormat().hasProperty(RawTail) && !item.block.textList();
+        if (leadsTable)
+            continue;
+        const QTextBlock next = item.block.next();
+        const bool section = next.isValid() && next.blockFormat().property(SectionBefore).toBool();
+        writeBlock(item.block, false, section ? "\\sect" : "\\par");
+    }
+}
+
+void Writer::writeTable(const QTextTable *table)
+{
+    const QTextTableFormat format = table->format();
+    const int columns = table->columns();
+    const QList<QTextLength> constraints = format.columnWidthConstraints();
+    std::vector<qint64> edges;
+    qint64 edge = 0;
+    for (int c = 0; c < columns; ++c) {
+        double width = kDefaultTableTwips / columns;
+        if (c < constraints.size()) {
+            const QTextLength &l = constraints[c];
+            if (l.type() == QTextLength::FixedLength)
+                width = l.rawValue() * kTwipsPerPixel;
+            else if (l.type() == QTextLength::PercentageLength)
+                width = l.rawValue() / 100.0 * kDefaultTableTwips;
+        }
+        // Widths come from the document, which may hold anything: keep each within a page or so.
+        edge += qint64(std::clamp(width, 1.0, 1e6));
+        edges.push_back(edge);
+    }
+    const bool borders = format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None;
+    const QByteArray gap = "\\trgaph" + number(twips(format.cellPadding()));
+    for (int r = 0; r < table->rows(); ++r) {
+        QByteArray row = "\\trowd" + gap + "\\trleft0";
+        for (int c = 0; c < columns; ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.column() != c)
+                continue;
+            if (cell.row() != r)
+                row += "\\clvmrg";
+            else if (cell.rowSpan() > 1)
+                row += "\\clvmgf";
+            const QTextCharFormat cellFormat = cell.format();
+            if (cellFormat.verticalAlignment() == QTextCharFormat::AlignMiddle)
+                row += "\\clvertalc";
+            else if (cellFormat.verticalAlignment() == QTextCharFormat::AlignBottom)
+                row += "\\clvertalb";
+            if (cellFormat.background().style() != Qt::NoBrush)
+                row += "\\clcbpat" + number(colourIndex(cellFormat.background().color()));
+            if (borders)
+                row += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+            const int last = std::min(columns - 1, c + std::max(1, cell.columnSpan()) - 1);
+            row += "\\cellx" + number(edges[size_t(last)]);
+        }
+        m_body += row;
+        m_body += kEol;
+        for (int c = 0; c < columns; ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.column() != c)
+                continue;
+            if (cell.row() != r) {
+                m_body += "\\pard\\plain\\intbl\\cell";
+                m_body += kEol;
+                continue;
+            }
+            // A table inside a cell is flattened: its cells' paragraphs follow each other.
+            std::vector<QTextBlock> blocks;
+            const QTextBlock lastBlock = cell.lastCursorPosition().block();
+            for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid(); b = b.next()) {
+                blocks.push_back(b);
+                if (b == lastBlock)
+                    break;
+            }
+            if (blocks.empty()) {
+                m_body += "\\pard\\plain\\intbl\\cell";
+                m_body += kEol;
+                continue;
+            }
+            for (size_t i = 0; i < blocks.size(); ++i)
+                writeBlock(blocks[i], true, i + 1 == blocks.size() ? "\\cell" : "\\par");
+        }
+        m_body += "\\row";
+        m_body += kEol;
+    }
+}
+
+QByteArray Writer::paragraphProperties(const QTextBlock &block, bool inTable)
+{
+    const QTextBlockFormat f = block.blockFormat();
+    QByteArray out = "\\pard\\plain";
+    if (inTable)
+        out += "\\intbl";
+    const Qt::Alignment a = f.alignment();
+    if (a & Qt::AlignHCenter)
+        out += "\\qc";
+    else if (a & Qt::AlignJustify)
+        out += "\\qj";
+    else if ((a & Qt::AlignRight) || (a & Qt::AlignTrailing && !(a & Qt::AlignAbsolute)))
+        out += "\\qr";
+    else
+        out += "\\ql";
+    if (QTextList *list = block.textList()) {
+        const int level = std::clamp(list->format().indent() - 1, 0, 8);
+        out += "\\ls" + number(listNumber(list)) + "\\ilvl" + number(level);
+        out += "\\li" + number(720 * (level + 1)) + "\\fi-360";
+    } else {
+        const double left = f.leftMargin() + f.indent() * m_document.indentWidth();
+        if (left != 0)
+            out += "\\li" + number(twips(left));
+        if (f.textIndent() != 0)
+            out += "\\fi" + number(twips(f.textIndent()));
+    }
+    if (f.rightMargin() != 0)
+        out += "\\ri" + number(twips(f.rightMargin()));
+    if (f.topMargin() != 0)
+        out += "\\sb" + number(twips(f.topMargin()));
+    if (f.bottomMargin() != 0)
+        out += "\\sa" + number(twips(f.bottomMargin()));
+    switch (f.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        out += "\\sl" + number(qRound(std::clamp(f.lineHeight() * 240 / 100, 0.0, 1e9))) + "\\slmult1";
+        break;
+    case QTextBlockFormat::FixedHeight:
+        out += "\\sl-" + number(twips(f.lineHeight())) + "\\slmult0";
+        break;
+    case QTextBlockFormat::MinimumHeight:
+        out += "\\sl" + number(twips(f.lineHeight())) + "\\slmult0";
+        break;
+    default:
+        break;
+    }
+    if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        out += "\\pagebb";
+    return out;
+}
+
+QByteArray Writer::characterProperties(const QTextCharFormat &format)
+{
+    QString family = familyOf(format);
+    if (family.isEmpty())
+        family = m_defaultFamily;
+    QByteArray out = "\\f" + number(fontIndex(family));
+    const double points = format.fontPointSize() > 0 ? format.fontPointSize() : m_defaultPoints;
+    out += "\\fs" + number(std::max(1, qRound(points * 2)));
+    if (format.fontWeight() >= QFont::DemiBold)
+        out += "\\b";
+    if (format.fontItalic())
+        out += "\\i";
+    if (format.underlineStyle() == QTextCharFormat::WaveUnderline)
+        out += "\\ulwave";
+    else if (format.fontUnderline())
+        out += "\\ul";
+    if (format.fontStrikeOut())
+        out += "\\strike";
+    if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        out += "\\super";
+    else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        out += "\\sub";
+    if (format.fontCapitalization() == QFont::AllUppercase)
+        out += "\\caps";
+    else if (format.fontCapitalization() == QFont::SmallCaps)
+        out += "\\scaps";
+    if (format.foreground().style() != Qt::NoBrush)
+        out += "\\cf" + number(colourIndex(format.foreground().color()));
+    if (format.background().style() != Qt::NoBrush) {
+        const QByteArray index = number(colourIndex(format.background().color()));
+        out += "\\chcbpat" + index + "\\cb" + index;
+    }
+    return out;
+}
+
+void Writer::openField(const QTextCharFormat &format)
+{
+    QVariant key;
+    QByteArray instruction;
+    if (format.hasProperty(FieldId)) {
+        key = format.property(FieldId);
+        instruction = format.property(FieldInstruction).toByteArray();
+    } else if (format.isAnchor() && !format.anchorHref().isEmpty()) {
+        key = format.anchorHref();
+        instruction = " HYPERLINK \"" + encodeText(format.anchorHref()) + "\" ";
+    }
+    if (m_inField && key == m_fieldKey)
+        return;
+    closeField();
+    if (!key.isValid())
+        return;
+    m_body += "{\\field{\\*\\fldinst " + instruction + "}{\\fldrslt ";
+    m_inField = true;
+    m_fieldKey = key;
+}
+
+void Writer::closeField()
+{
+    if (!m_inField)
+        return;
+    m_body += "}}";
+    m_inField = false;
+    m_fieldKey = QVariant();
+}
+
+void Writer::writeBlock(const QTextBlock &block, bool inTable, const char *terminator)
+{
+    m_body += paragraphProperties(block, inTable);
+    m_body += characterProperties(block.charFormat());
+    m_body += ' ';
+    if (QTextList *list = block.textList()) {
+        // The label as text too, for readers that know no lists.
+        const LevelSpelling spelling = levelSpellingFor(list->format().style());
+        const QString label = spelling.bullet ? QString(QChar(spelling.bulletChar)) : list->itemText(block);
+        m_body += "{\\listtext\\pard\\plain" + characterProperties(block.charFormat()) + ' '
+                  + encodeText(label, foreignCodePage(block.charFormat())) + "\\tab}";
+    }
+    m_lastRaw.clear();
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.isValid())
+            continue;
+        const QTextCharFormat format = fragment.charFormat();
+        const QByteArray raw = format.property(RawBefore).toByteArray();
+        if (!raw.isEmpty() && raw != m_lastRaw) {
+            closeField();
+            m_body += raw;
+        }
+        m_lastRaw = raw;
+        openField(format);
+        if (format.isImageFormat()) {
+            const QTextImageFormat image = format.toImageFormat();
+            const QByteArray object = image.property(RawObject).toByteArray();
+            const QByteArray picture = object.isEmpty() ? pictureRtf(m_document, image) : object;
+            for (qsizetype i = 0; i < fragment.length(); ++i)
+                m_body += picture;
+            continue;
+        }
+        // \plain first: a run must not inherit the paragraph mark's formatting.
+        m_body += "{\\plain" + characterProperties(format) + ' '
+                  + encodeText(fragment.text(), foreignCodePage(format)) + '}';
+    }
+    closeField();
+    m_body += block.blockFormat().property(RawTail).toByteArray();
+    m_body += terminator;
+    m_body += kEol;
+}
+
+int Writer::fontIndex(const QString &family)
+{
+    for (const FontEntry &f : m_fonts) {
+        if (f.name.compare(family, Qt::CaseInsensitive) == 0)
+            return f.index;
+    }
+    // A source font may carry the largest int as its number: then take the first free one.
+    qint64 next = 0;
+    for (const FontEntry &f : m_fonts)
+        next = std::max(next, qint64(f.index) + 1);
+    if (next > std::numeric_limits<int>::max()) {
+        std::vector<int> used;
+        for (const FontEntry &f : m_fonts)
+            used.push_back(f.index);
+        std::sort(used.begin(), used.end());
+        next = 0;
+        for (int index : used) {
+            if (index == next)
+                ++next;
+            else if (index > next)
+                break;
+        }
+    }
+    m_fonts.push_back({int(next), family, 0});
+    return int(next);
+}
+
+bool Writer::foreignCodePage(const QTextCharFormat &format)
+{
+    QString family = familyOf(format);
+    if (family.isEmpty())
+        family = m_defaultFamily;
+    const int index = fontIndex(family);
+    for (const FontEntry &f : m_fonts) {
+        if (f.index == index) {
+            const int codePage = codePageOfCharset(f.charset);
+            return codePage != 0 && codePage != 1252;
+        }
+    }
+    return false;
+}
+
+int Writer::colourIndex(const QColor &colour)
+{
+    const QRgb rgb = colour.rgb();
+    for (size_t i = 0; i < m_colours.size(); ++i) {
+        if (m_colours[i].isValid() && m_colours[i].rgb() == rgb)
+            return int(i);
+    }
+    m_colours.push_back(QColor::fromRgb(rgb));
+    return int(m_colours.size() - 1);
+}
+
+int Writer::listNumber(QTextList *list)
+{
+    const auto it = std::find(m_lists.begin(), m_lists.end(), list);
+    if (it != m_lists.end())
+        return int(it - m_lists.begin()) + 1;
+    m_lists.push_back(list);
+    return int(m_lists.size());
+}
+
+QByteArray Writer::header()
+{
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1";
+    out += kEol;
+    out += "{\\fonttbl";
+    std::vector<FontEntry> fonts = m_fonts;
+    std::sort(fonts.begin(), fonts.end(), [](const FontEntry &a, const FontEntry &b) { return a.index < b.index; });
+    for (const FontEntry &f : fonts) {
+        out += "{\\f" + number(f.index) + "\\fnil\\fcharset" + number(f.charset >= 0 ? f.charset : 0) + ' '
+               + encodeText(f.name, codePageOfCharset(f.charset) != 0 && codePageOfCharset(f.charset) != 1252) + ";}";
+    }
+    out += '}';
+    out += kEol;
+    out += "{\\colortbl";
+    for (const QColor &c : m_colours) {
+        if (c.isValid())
+            out += "\\red" + number(c.red()) + "\\green" + number(c.green()) + "\\blue" + number(c.blue());
+        out += ';';
+    }
+    out += '}';
+    out += kEol;
+    if (!m_lists.empty()) {
+        out += "{\\*\\listtable";
+        for (size_t n = 0; n < m_lists.size(); ++n) {
+            const QTextListFormat format = m_lists[n]->format();
+            const LevelSpelling spelling = levelSpellingFor(format.style());
+            out += "{\\list\\listtemplateid" + number(qint64(n) + 1);
+            for (int level = 0; level < 9; ++level) {
+                out += "{\\listlevel\\levelnfc" + number(spelling.numberFormat) + "\\levelnfcn"
+                       + number(spelling.numberFormat) + "\\leveljc0\\levelfollow0\\levelstartat1";
+                if (spelling.bullet) {
+                    out += "{\\leveltext\\'01" + encodeText(QString(QChar(spelling.bulletChar))) + ";}{\\levelnumbers;}";
+                } else {
+                    const QString prefix = format.numberPrefix();
+                    const QString suffix = format.numberSuffix();
+                    const qsizetype length = prefix.size() + 1 + suffix.size();
+                    static const char hex[] = "0123456789abcdef";
+                    out += "{\\leveltext\\'";
+                    out += hex[(length >> 4) & 15];
+                    out += hex[length & 15];
+                    out += encodeText(prefix) + "\\'0" + number(level) + encodeText(suffix) + ";}";
+                    out += "{\\levelnumbers\\'" + QByteArray::number(prefix.size() + 1, 16).rightJustified(2, '0') + ";}";
+                }
+                out += "\\fi-360\\li" + number(720 * (level + 1)) + '}';
+            }
+            out += "\\listid" + number(qint64(n) + 1) + '}';
+            out += kEol;
+        }
+        out += '}';
+        out += kEol;
+        out += "{\\*\\listoverridetable";
+        for (size_t n = 0; n < m_lists.size(); ++n)
+            out += "{\\listoverride\\listid" + number(qint64(n) + 1) + "\\listoverridecount0\\ls" + number(qint64(n) + 1) + '}';
+        out += '}';
+        out += kEol;
+    }
+    const QByteArray info = m_document.rootFrame()->frameFormat().property(DocumentInfo).toByteArray();
+    if (!info.isEmpty()) {
+        out += info;
+        out += kEol;
+    }
+    return out;
+}
+
+} // namespace
+} // namespace rtf
+
+QByteArray writeRtf(const QTextDocument &document)
+{
+    rtf::Writer writer(document);
+    return writer.run();
+}
+
+} // namespace orvanto

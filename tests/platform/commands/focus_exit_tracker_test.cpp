@@ -1,0 +1,157 @@
+#include "platform/commands/command_dispatcher.h"
+#include "platform/commands/focus_exit_tracker.h"
+#include "platform/platform_error.h"
+#include "support/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace orvanto {
+namespace {
+
+// A window with a container (think of the dictionary pages) holding two controls (a grid and
+// its neighbour), and a control outside it (a script editor).
+class FocusExitTest : public ::testing::Test
+{
+protected:
+    FocusExitTest()
+        : dispatcher(dialogs)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        container = new QWidget(&window);
+        auto *inner = new QVBoxLayout(container);
+        grid = new QLineEdit(container);
+        neighbour = new QLineEdit(container);
+        inner->addWidget(grid);
+        inner->addWidget(neighbour);
+        outside = new QLineEdit(&window);
+        layout->addWidget(container);
+        layout->addWidget(outside);
+        tracker = new FocusExitTracker(&window, dispatcher);
+        tracker->setExitHandler(grid, [this] { exits.append(u"grid"_s); });
+        tracker->setExitHandler(container, [this] { exits.append(u"container"_s); });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        focus(grid);
+    }
+
+    void focus(QWidget *w)
+    {
+        w->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+    }
+
+    test::ScriptedDialogs dialogs;
+    CommandDispatcher dispatcher;
+    QWidget window;
+    QWidget *container;
+    QLineEdit *grid;
+    QLineEdit *neighbour;
+    QLineEdit *outside;
+    FocusExitTracker *tracker;
+    QStringList exits;
+};
+
+TEST_F(FocusExitTest, LeavingForAControlOutsideExitsInnermostFirst)
+{
+    focus(outside);
+    EXPECT_EQ(exits, (QStringList{u"grid"_s, u"container"_s}));
+}
+
+TEST_F(FocusExitTest, LeavingForAControlInTheSameContainerExitsOnlyTheControl)
+{
+    focus(neighbour);
+    EXPECT_EQ(exits, QStringList{u"grid"_s});
+}
+
+TEST_F(FocusExitTest, FocusGoingToAnotherWindowAndBackIsNoExit)
+{
+    QWidget other;
+    auto *otherEdit = new QLineEdit(&other);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    focus(otherEdit);
+    QApplication::setActiveWindow(&window);
+    focus(grid);
+    EXPECT_TRUE(exits.isEmpty());
+    EXPECT_EQ(tracker->focusedControl(), grid);
+}
+
+TEST_F(FocusExitTest, OpeningAPopupMenuIsNoExit)
+{
+    QMenu menu(&window);
+    menu.addAction(u"Supprimer"_s);
+    menu.popup(grid->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::processEvents();
+    menu.close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(exits.isEmpty());
+    EXPECT_EQ(tracker->focusedControl(), grid);
+}
+
+// The menu bar takes Qt's focus when used from the keyboard, a tool button when tabbed to: the
+// control the user was in stays the focused one, and leaving from there exits that control.
+TEST_F(FocusExitTest, TheMenuBarOrAToolBarHoldingTheFocusIsNoExit)
+{
+    auto *bar = new QMenuBar(&window);
+    bar->addMenu(u"Fichier"_s);
+    auto *tools = new QToolBar(&window);
+    tools->addAction(u"Sauver"_s);
+    window.layout()->addWidget(bar);
+    window.layout()->addWidget(tools);
+    QCoreApplication::processEvents();
+    QWidget *button = tools->widgetForAction(tools->actions().front());
+    ASSERT_NE(button, nullptr);
+
+    for (QWidget *commands : {static_cast<QWidget *>(bar), button}) {
+        commands->setFocus(Qt::MenuBarFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(commands->hasFocus());
+        EXPECT_EQ(tracker->focusedControl(), grid);
+        focus(grid);
+    }
+    EXPECT_TRUE(exits.isEmpty());
+
+    bar->setFocus(Qt::MenuBarFocusReason);
+    focus(outside);
+    EXPECT_EQ(exits, (QStringList{u"grid"_s, u"container"_s}));
+    EXPECT_EQ(tracker->focusedControl(), outside);
+}
+
+// The hook follows the order whatever the handlers do, a failing one included; controls
+// without a handler (the neighbour, the window) are not reported.
+TEST_F(FocusExitTest, TheExitHookSeesEachExitBeforeItsHandlerEvenWhenOneFails)
+{
+    tracker->setExitHandler(grid, [] { throw PlatformError(u"sauvegarde impossible"_s); });
+    tracker->onExit = [this](QWidget *control) {
+        exits.append(control == grid ? u"hook grid"_s : control == container ? u"hook container"_s : u"other"_s);
+    };
+    focus(outside);
+    EXPECT_EQ(exits, (QStringList{u"hook grid"_s, u"hook container"_s, u"container"_s}));
+    EXPECT_EQ(dialogs.errors(), QStringList{u"sauvegarde impossible"_s});
+}
+
+TEST_F(FocusExitTest, FailingExitDuringACommandReachesThatCommand)
+{
+    tracker->setExitHandler(grid, [] { throw PlatformError(u"sauvegarde impossible"_s); });
+    bool continued = false;
+    dispatcher.run([&] {
+        focus(outside);
+        dispatcher.rethrowPending();
+        continued = true;
+    });
+    EXPECT_FALSE(continued);
+    EXPECT_EQ(dialogs.errors(), QStringList{u"sauvegarde impossible"_s});
+}
+
+} // namespace
+} // namespace orvanto
