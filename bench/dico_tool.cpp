@@ -12,6 +12,7 @@
 #include "platform/command_dispatcher.h"
 #include "platform/dictionary_file.h"
 #include "platform/key_value_grid.h"
+#include "platform/known_files.h"
 #include "platform/platform_error.h"
 #include "support/scripted_dialogs.h"
 #include "utility/grid_sort.h"
@@ -49,14 +50,17 @@ void timed(const char *step, const std::function<void()> &work)
     std::fprintf(stderr, "%s: %lld ms\n", step, timer.elapsed());
 }
 
+// The tool's run: a file it loaded is replaced without a copy, any other one is kept as .bak.
+KnownFiles knownFiles;
+
 void load(KeyValueGrid &grid, const QString &path)
 {
-    timed("load", [&] { loadDictionaryFile(grid.strings(), path); });
+    timed("load", [&] { loadDictionaryFile(grid.strings(), path, knownFiles); });
 }
 
 void save(KeyValueGrid &grid, const QString &path)
 {
-    timed("save", [&] { saveDictionaryFile(grid.strings(), path); });
+    timed("save", [&] { saveDictionaryFile(grid.strings(), path, knownFiles); });
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/dictionary_file.h"
 #include "platform/file_io.h"
 #include "platform/key_value_grid.h"
+#include "platform/known_files.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "utility/grid_sort.h"
@@ -88,7 +89,8 @@ struct DictionaryFile
         KeyValueStrings list;
         list.replaceAll(untidyLines(100'000, 1));
         list.setEncoding(encoding);
-        saveDictionaryFile(list, path);
+        KnownFiles files;
+        saveDictionaryFile(list, path, files);
     }
     test::TempFolder folder;
     QString path = folder.file(u"~EXTERNE.DICO"_s);
@@ -126,8 +128,9 @@ void BM_LoadDictionaryFileIntoGrid(benchmark::State &state)
 {
     const DictionaryFile file(TextEncoding(state.range(0)));
     ShownGrid shown;
+    KnownFiles files;
     compareWithReadAndSplit(state, file.path, [&] {
-        loadDictionaryFile(shown.grid.strings(), file.path);
+        loadDictionaryFile(shown.grid.strings(), file.path, files);
         QCoreApplication::processEvents();
     });
 }
@@ -136,8 +139,9 @@ void BM_SaveDictionaryFileFromGrid(benchmark::State &state)
 {
     const DictionaryFile file(TextEncoding(state.range(0)));
     ShownGrid shown;
-    loadDictionaryFile(shown.grid.strings(), file.path);
-    compareWithReadAndSplit(state, file.path, [&] { saveDictionaryFile(shown.grid.strings(), file.path); });
+    KnownFiles files;
+    loadDictionaryFile(shown.grid.strings(), file.path, files);
+    compareWithReadAndSplit(state, file.path, [&] { saveDictionaryFile(shown.grid.strings(), file.path, files); });
 }
 
 void encodings(benchmark::internal::Benchmark *bench)

@@ -1,5 +1,6 @@
 // Loading and saving a large dictionary (100,000 lines, about 4 MB) in each encoding: the
 // reads and writes the user waits for at start, at close and on every dictionary save.
+#include "platform/known_files.h"
 #include "platform/text_file.h"
 #include "support/temp_folder.h"
 
@@ -40,7 +41,8 @@ void BM_ReadTextLines(benchmark::State &state)
 {
     const test::TempFolder folder;
     const QString path = folder.file(u"grand.DICO"_s);
-    writeTextLines(path, dictionaryLines(), encodingArg(state));
+    KnownFiles files;
+    writeTextLines(path, dictionaryLines(), encodingArg(state), files);
     const qint64 size = QFileInfo(path).size();
     for (auto _ : state) {
         TextLines read = readTextLines(path);
@@ -54,8 +56,9 @@ void BM_WriteTextLines(benchmark::State &state)
 {
     const test::TempFolder folder;
     const QString path = folder.file(u"grand.DICO"_s);
+    KnownFiles files;
     for (auto _ : state)
-        benchmark::DoNotOptimize(writeTextLines(path, dictionaryLines(), encodingArg(state)));
+        benchmark::DoNotOptimize(writeTextLines(path, dictionaryLines(), encodingArg(state), files));
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
     setLabel(state);
 }

@@ -12,6 +12,7 @@
 #include "platform/dictionary_file.h"
 #include "platform/file_io.h"
 #include "platform/key_value_grid.h"
+#include "platform/known_files.h"
 #include "platform/platform_error.h"
 #include "platform/registry.h"
 #include "platform/rich_text_editor.h"
@@ -65,7 +66,8 @@ bool parse(const QStringList &arguments, Options &options)
 
 void loadDictionary(KeyValueGrid *grid, const QString &path)
 {
-    loadDictionaryFile(grid->strings(), path);
+    KnownFiles files;
+    loadDictionaryFile(grid->strings(), path, files);
 }
 
 // A script given as UTF-8 (a mark, if any, is not part of the text).
@@ -124,7 +126,7 @@ int main(int argc, char **argv)
         if (options.rich) {
             window.TRAMEL_EXT->setPlainTextMode(false);
             target->setPlainTextMode(false);
-            window.TRAMEL_EXT->loadFromFile(options.script);
+            window.TRAMEL_EXT->loadFromFile(options.script, window.knownFiles());
         } else {
             window.TRAMEL_EXT->setText(readUtf8Script(options.script));
         }

@@ -70,7 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     KeyValueStrings &list = loaded->strings();
     list.replaceAll(kBefore);
     list.setEncoding(TextEncoding::Utf16BE);
-    list.setIncompleteSource(QString());
 
     DecodedText decoded;
     const bool decodable = decodeByMark(bytes, &decoded, nullptr);
@@ -82,8 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             fail("bytes the reader refuses were loaded");
         if (list.lines() != fileLines || list.encoding() != decoded.encoding)
             fail("a whole load does not hold the file's lines in its encoding");
-        if (!list.incompleteSource().isEmpty())
-            fail("a whole load left the file marked incomplete");
+    } catch (const PartialLoadError &error) {
+        if (!error.message().contains(name))
+            fail("a refusal does not name the file");
+        if (!decodable)
+            fail("bytes the reader refuses were loaded in part");
+        if (!error.message().startsWith(u"Une clé nommée \""_s))
+            fail("a readable file was refused for another reason than a repeated key");
+        if (list.count() >= fileLines.size() || list.lines() != fileLines.first(list.count()))
+            fail("a load stopped at a repeated key does not hold exactly the lines before it");
     } catch (const PlatformError &error) {
         if (!error.message().contains(name))
             fail("a refusal does not name the file");
@@ -92,12 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 fail("a refused file changed the grid");
             return 0;
         }
-        if (!error.message().startsWith(u"Une clé nommée \""_s))
-            fail("a readable file was refused for another reason than a repeated key");
-        if (list.count() >= fileLines.size() || list.lines() != fileLines.first(list.count()))
-            fail("a load stopped at a repeated key does not hold exactly the lines before it");
-        if (list.incompleteSource() != name)
-            fail("a load stopped at a repeated key did not mark the file incomplete");
+        fail("a readable file was refused without saying where the load stopped");
     }
     if (loaded->rowCount() != qMax<qsizetype>(list.count() + 1, 2))
         fail("the grid does not show its lines");

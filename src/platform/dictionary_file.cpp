@@ -1,25 +1,13 @@
 #include "platform/dictionary_file.h"
 
-#include "platform/file_io.h"
+#include "platform/known_files.h"
 #include "platform/text_file.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
 namespace orvanto {
-
-namespace {
-
-// Two spellings of one file: links followed, and compared as the file system names it.
-bool sameFile(const QString &a, const QString &b)
-{
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
-}
-
-} // namespace
 
 QString incompleteLoadText(const QString &path, qsizetype stoppedAtLine)
 {
@@ -38,16 +26,14 @@ void loadDictionaryBytes(KeyValueStrings &list, QByteArrayView bytes, const QStr
     } catch (const DuplicateKeyError &error) {
         // The list now holds the lines before the refused one, read in the file's encoding.
         list.setEncoding(read.encoding);
-        list.setIncompleteSource(sourceName);
-        throw PlatformError(error.message() + u"\r\n"_s + incompleteLoadText(sourceName, list.count() + 1));
+        throw PartialLoadError(error.message() + u"\r\n"_s + incompleteLoadText(sourceName, list.count() + 1));
     }
     list.setEncoding(read.encoding);
-    list.setIncompleteSource(QString());
 }
 
-void loadDictionaryFile(KeyValueStrings &list, const QString &path)
+void loadDictionaryFile(KeyValueStrings &list, const QString &path, KnownFiles &files)
 {
-    loadDictionaryBytes(list, readWholeFile(path), path);
+    files.load(path, [&](const QByteArray &bytes) { loadDictionaryBytes(list, bytes, path); });
 }
 
 QByteArray dictionaryFileBytes(KeyValueStrings &list)
@@ -57,25 +43,17 @@ QByteArray dictionaryFileBytes(KeyValueStrings &list)
     return std::move(encoded.bytes);
 }
 
-void saveDictionaryFile(KeyValueStrings &list, const QString &path)
+void saveDictionaryFile(KeyValueStrings &list, const QString &path, KnownFiles &files)
 {
-    const QString incomplete = list.incompleteSource();
-    const bool keepOldFile = !incomplete.isEmpty() && fileExists(path) && sameFile(path, incomplete);
     const TextEncoding encodingBefore = list.encoding();
     const QByteArray bytes = dictionaryFileBytes(list);
     try {
-        if (keepOldFile) {
-            const QFileInfo target(path);
-            writeWholeFile(target.absoluteFilePath() + u".bak"_s, readWholeFile(path));
-        }
-        writeWholeFile(path, bytes);
+        files.write(path, bytes);
     } catch (...) {
         // Nothing was written: the list goes on writing as it did.
         list.setEncoding(encodingBefore);
         throw;
     }
-    if (keepOldFile)
-        list.setIncompleteSource(QString());
 }
 
 } // namespace orvanto

@@ -5,6 +5,7 @@
 // list remembers it; a write uses the remembered encoding with its mark, CR LF after every line.
 
 #include "platform/key_value_strings.h"
+#include "platform/platform_error.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -12,24 +13,34 @@
 
 namespace orvanto {
 
+class KnownFiles;
+
+// A load that stopped at a repeated key: the list holds the lines before it, in the file's
+// encoding.
+class PartialLoadError : public PlatformError
+{
+public:
+    using PlatformError::PlatformError;
+};
+
 // Replaces the list's lines by the file's lines and remembers the file's encoding.
 // - Bytes that break the encoding their mark announces: a PlatformError naming the file; the
 //   list keeps its lines and its encoding.
-// - A line whose key repeats an earlier one: the list keeps the lines before it, remembers the
-//   file as incompletely loaded, and a PlatformError is raised whose text is the grid's
-//   duplicate-key text, then a line naming the file and the line the load stopped at.
+// - A line whose key repeats an earlier one: the list keeps the lines before it and a
+//   PartialLoadError is raised whose text is the grid's duplicate-key text, then a line naming
+//   the file and the line the load stopped at.
 void loadDictionaryBytes(KeyValueStrings &list, QByteArrayView bytes, const QString &sourceName);
-// The same from a file on disk; a file that cannot be read raises the file error first.
-void loadDictionaryFile(KeyValueStrings &list, const QString &path);
+// The same from a file on disk; a file that cannot be read raises the file error first. Only
+// a whole load makes the file known: after any failure a save over it keeps it as NAME.bak.
+void loadDictionaryFile(KeyValueStrings &list, const QString &path, KnownFiles &files);
 
 // The file's bytes for the list's lines in its remembered encoding. Lines that Windows-1252
 // cannot hold go to UTF-8 with its mark instead, and the list remembers UTF-8 from then on.
 QByteArray dictionaryFileBytes(KeyValueStrings &list);
 
-// Writes the list to the file, whole and atomically. When the file is the one whose load stopped
-// part-way, the file as it stands is first copied beside it with ".bak" added to its name, so
-// the lines that were never loaded are not lost to the save.
-void saveDictionaryFile(KeyValueStrings &list, const QString &path);
+// Writes the list to the file, whole and atomically, through the known files: a file whose
+// bytes this run has not loaded or written is kept as NAME.bak first.
+void saveDictionaryFile(KeyValueStrings &list, const QString &path, KnownFiles &files);
 
 // The line added under the duplicate-key text when a load stops: it names the file and says
 // that it was loaded only up to that line (counted from 1).

@@ -1,13 +1,16 @@
 #include "platform/file_io.h"
 
+#include "platform/file_write.h"
 #include "platform/platform_error.h"
+#include "platform/system_reason.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 using namespace Qt::StringLiterals;
@@ -16,30 +19,31 @@ namespace orvanto {
 
 namespace {
 
-QString cannotRead(const QString &path, const QString &reason)
+FileError cannotRead(const QString &path, const QString &reason)
 {
-    return u"Impossible de lire le fichier \"%1\" : %2"_s.arg(QDir::toNativeSeparators(path), reason);
+    return FileError(u"Impossible de lire le fichier \"%1\" : %2"_s.arg(QDir::toNativeSeparators(path), reason), reason);
 }
 
-QString cannotWrite(const QString &path, const QString &reason)
+FileError cannotWrite(const QString &path, const QString &reason)
 {
-    return u"Impossible d'écrire le fichier \"%1\" : %2"_s.arg(QDir::toNativeSeparators(path), reason);
+    return FileError(u"Impossible d'écrire le fichier \"%1\" : %2"_s.arg(QDir::toNativeSeparators(path), reason), reason);
 }
 
-QString reasonFor(QFileDevice::FileError error, const QString &fallback)
+QString readReason(QFileDevice::FileError error, const QString &fallback)
 {
     switch (error) {
     case QFileDevice::PermissionsError:
         return u"accès refusé"_s;
-    case QFileDevice::ResourceError:
-        return u"ressources insuffisantes (disque plein ?)"_s;
-    case QFileDevice::WriteError:
-        return u"erreur d'écriture (disque plein ?)"_s;
     case QFileDevice::ReadError:
         return u"erreur de lecture"_s;
     default:
         return fallback;
     }
+}
+
+QString tooLargeReason(qint64 maxBytes)
+{
+    return u"fichier trop volumineux (%1 Mo au plus)"_s.arg(maxBytes / (1024 * 1024));
 }
 
 // Where a write really lands: the end of a chain of symbolic links.
@@ -57,51 +61,72 @@ void openForReading(QFile &file)
     const QString path = file.fileName();
     const QFileInfo info(path);
     if (!info.exists())
-        throw PlatformError(cannotRead(path, u"le fichier n'existe pas"_s));
+        throw cannotRead(path, u"le fichier n'existe pas"_s);
     if (info.isDir())
-        throw PlatformError(cannotRead(path, u"c'est un dossier"_s));
+        throw cannotRead(path, u"c'est un dossier"_s);
     if (!file.open(QIODevice::ReadOnly))
-        throw PlatformError(cannotRead(path, reasonFor(file.error(), file.errorString())));
+        throw cannotRead(path, readReason(file.error(), file.errorString()));
 }
 
 // The file that a write of the path replaces, once it is sure that the write may go ahead.
 QFileInfo checkedWriteTarget(const QString &path)
 {
     if (path.isEmpty())
-        throw PlatformError(cannotWrite(path, u"nom de fichier vide"_s));
+        throw cannotWrite(path, u"nom de fichier vide"_s);
     const QFileInfo info(writeTarget(path));
     if (info.isDir())
-        throw PlatformError(cannotWrite(path, u"c'est un dossier"_s));
+        throw cannotWrite(path, u"c'est un dossier"_s);
     if (!info.dir().exists())
-        throw PlatformError(cannotWrite(path, u"le dossier n'existe pas"_s));
+        throw cannotWrite(path, u"le dossier n'existe pas"_s);
     if (isReadOnlyFile(info.filePath()))
-        throw PlatformError(cannotWrite(path, u"le fichier est en lecture seule"_s));
+        throw cannotWrite(path, u"le fichier est en lecture seule"_s);
     return info;
 }
 
-// Opens the temporary file that replaces the target when it is committed; an existing
-// target's permissions carry over.
-void openReplacement(QSaveFile &file, const QString &path, const QFileInfo &target)
+// A file name holds at most 255 bytes on the hosts we know. The temporary file's name is made
+// from the target's, cut short enough that the random part always fits: a target whose name
+// is itself close to the limit can still be written.
+constexpr qsizetype kTemporaryPrefixBytes = 200;
+
+QString temporaryNameBeside(const QFileInfo &target)
 {
-    if (!file.open(QIODevice::WriteOnly))
-        throw PlatformError(cannotWrite(path, reasonFor(file.error(), file.errorString())));
-    if (target.exists())
-        file.setPermissions(target.permissions());
+    QString prefix = target.fileName();
+    while (prefix.toUtf8().size() > kTemporaryPrefixBytes)
+        prefix.chop(prefix.size() >= 2 && prefix.back().isLowSurrogate() ? 2 : 1);
+    static constexpr char16_t kLetters[] = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString suffix(6, Qt::Uninitialized);
+    for (QChar &c : suffix)
+        c = QChar(kLetters[QRandomGenerator::global()->bounded(int(std::size(kLetters) - 1))]);
+    return target.dir().filePath(prefix + u'.' + suffix);
 }
 
-void writeOrCancel(QSaveFile &file, const QString &path, const char *data, qint64 size)
+// Replaces the target by a new file beside it that fill writes, renamed over it once it is
+// whole and on the disk; an existing target's permissions carry over. Any failure removes the
+// new file and leaves the target as it was.
+void replaceTarget(const QString &path, const QFileInfo &target, const std::function<std::error_code(NewFile &)> &fill)
 {
-    if (file.write(data, size) != size) {
-        const QString reason = reasonFor(file.error(), file.errorString());
-        file.cancelWriting();
-        throw PlatformError(cannotWrite(path, reason));
+    NewFile file;
+    QString temporary;
+    std::error_code error = std::make_error_code(std::errc::file_exists);
+    for (int attempt = 0; attempt < 100 && error == std::errc::file_exists; ++attempt) {
+        temporary = temporaryNameBeside(target);
+        error = file.create(temporary);
     }
-}
-
-void commitReplacement(QSaveFile &file, const QString &path)
-{
-    if (!file.commit())
-        throw PlatformError(cannotWrite(path, reasonFor(file.error(), file.errorString())));
+    if (!error)
+        error = fill(file);
+    if (error) {
+        file.discard();
+        throw cannotWrite(path, systemReason(error));
+    }
+    error = file.finish();
+    if (!error && target.exists())
+        QFile::setPermissions(temporary, target.permissions());
+    if (!error)
+        error = renameOver(temporary, target.filePath());
+    if (error) {
+        QFile::remove(temporary);
+        throw cannotWrite(path, systemReason(error));
+    }
 }
 
 std::filesystem::path fsPath(const QString &path)
@@ -148,28 +173,25 @@ QByteArray readWholeFile(const QString &path, qint64 maxBytes)
 {
     QFile file(path);
     openForReading(file);
-    if (file.size() > maxBytes) {
-        throw PlatformError(cannotRead(path, u"fichier trop volumineux (%1 Mo au plus)"_s
-                                                 .arg(maxBytes / (1024 * 1024))));
-    }
+    if (file.size() > maxBytes)
+        throw cannotRead(path, tooLargeReason(maxBytes));
     // Read what the file holds, not the limit: reserving the limit would cost every read dearly.
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw PlatformError(cannotRead(path, reasonFor(file.error(), file.errorString())));
-    if (data.size() > maxBytes) {
-        throw PlatformError(cannotRead(path, u"fichier trop volumineux (%1 Mo au plus)"_s
-                                                 .arg(maxBytes / (1024 * 1024))));
-    }
+        throw cannotRead(path, readReason(file.error(), file.errorString()));
+    if (data.size() > maxBytes)
+        throw cannotRead(path, tooLargeReason(maxBytes));
     return data;
+}
+
+void checkWritable(const QString &path)
+{
+    checkedWriteTarget(path);
 }
 
 void writeWholeFile(const QString &path, const QByteArray &data)
 {
-    const QFileInfo target = checkedWriteTarget(path);
-    QSaveFile file(target.filePath());
-    openReplacement(file, path, target);
-    writeOrCancel(file, path, data.constData(), data.size());
-    commitReplacement(file, path);
+    replaceTarget(path, checkedWriteTarget(path), [&](NewFile &file) { return file.write(data); });
 }
 
 void copyWholeFile(const QString &source, const QString &target)
@@ -178,22 +200,20 @@ void copyWholeFile(const QString &source, const QString &target)
     openForReading(in);
 
     const QFileInfo targetInfo = checkedWriteTarget(target);
-    QSaveFile out(targetInfo.filePath());
-    openReplacement(out, target, targetInfo);
-    // In pieces: a copy needs no more memory for a large file than for a small one.
-    constexpr qint64 kPiece = 1024 * 1024;
-    QByteArray piece(kPiece, Qt::Uninitialized);
-    for (;;) {
-        const qint64 read = in.read(piece.data(), kPiece);
-        if (read < 0) {
-            out.cancelWriting();
-            throw PlatformError(cannotRead(source, reasonFor(in.error(), in.errorString())));
+    replaceTarget(target, targetInfo, [&](NewFile &out) -> std::error_code {
+        // In pieces: a copy needs no more memory for a large file than for a small one.
+        constexpr qint64 kPiece = 1024 * 1024;
+        QByteArray piece(kPiece, Qt::Uninitialized);
+        for (;;) {
+            const qint64 read = in.read(piece.data(), kPiece);
+            if (read < 0)
+                throw cannotRead(source, readReason(in.error(), in.errorString()));
+            if (read == 0)
+                return {};
+            if (const std::error_code error = out.write(QByteArrayView(piece.constData(), read)))
+                return error;
         }
-        if (read == 0)
-            break;
-        writeOrCancel(out, target, piece.constData(), read);
-    }
-    commitReplacement(out, target);
+    });
 
     // A copy keeps the time its original was last changed, as a copy in the file manager
     // does: a backup must not make every file look changed today. Failing to set it leaves a

@@ -25,17 +25,24 @@ QStringList namesInAnyLetterCase(const QString &path);
 // exists or when no such entry does.
 QString resolveCaseInsensitively(const QString &path);
 
-// Reads a whole file; raises a PlatformError in French that names the file and the reason.
+// Reads a whole file; raises a FileError in French that names the file and the reason.
 QByteArray readWholeFile(const QString &path, qint64 maxBytes = kMaxReadableFileBytes);
 
+// Raises the FileError a write to the path would meet before it starts: no name, a folder, a
+// missing folder, a read-only file.
+void checkWritable(const QString &path);
+
 // Replaces a file by the bytes given, never leaving it half-written: the bytes go to a
-// temporary file beside it, which is then renamed over it. A read-only file is left alone
-// and the write fails; a symbolic link is written through; the file's permissions are kept.
+// temporary file beside it (under a name short enough for any target name), which is then
+// renamed over it. A read-only file is left alone and the write fails; a symbolic link is
+// written through; the file's permissions are kept. A failure raises a FileError with the
+// system's reason. This replaces whatever the file holds: the program's own files are written
+// through KnownFiles (known_files.h), which keeps bytes it has never shown.
 void writeWholeFile(const QString &path, const QByteArray &data);
 
 // Copies a file of any size into the target, a piece at a time, replacing the target whole or
 // not at all with the same rules as writeWholeFile. The copy keeps the source's modification
-// time. Raises a PlatformError that names the file that could not be read or written.
+// time. Raises a FileError that names the file that could not be read or written.
 void copyWholeFile(const QString &source, const QString &target);
 
 } // namespace orvanto

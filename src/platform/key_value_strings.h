@@ -155,12 +155,6 @@ public:
     TextEncoding encoding() const { return m_encoding; }
     void setEncoding(TextEncoding encoding) { m_encoding = encoding; }
 
-    // The file whose load stopped at a repeated key, leaving the list with only its first
-    // lines; empty when the last load was whole. A save that would replace that file keeps a
-    // copy of it first (see dictionary_file.h).
-    const QString &incompleteSource() const { return m_incompleteSource; }
-    void setIncompleteSource(const QString &path) { m_incompleteSource = path; }
-
 private:
     static QStringView keyOf(QStringView line);
     static QString folded(QStringView key) { return key.toString().toCaseFolded(); }
@@ -199,7 +193,6 @@ private:
     int m_updateDepth = 0;
     bool m_resetAnnounced = false;
     TextEncoding m_encoding = TextEncoding::Ansi;
-    QString m_incompleteSource;
 };
 
 } // namespace orvanto

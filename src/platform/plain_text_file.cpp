@@ -1,6 +1,7 @@
 #include "platform/plain_text_file.h"
 
 #include "platform/file_io.h"
+#include "platform/known_files.h"
 #include "platform/text_encoding.h"
 #include "platform/windows1252.h"
 
@@ -22,10 +23,10 @@ EncodedPlainText encodePlainText(const QString &text)
     return {std::move(ansi.bytes), std::move(ansi.unmappable)};
 }
 
-QStringList writePlainText(const QString &path, const QString &text)
+QStringList writePlainText(const QString &path, const QString &text, KnownFiles &files)
 {
     EncodedPlainText encoded = encodePlainText(text);
-    writeWholeFile(path, encoded.bytes);
+    files.write(path, encoded.bytes, encoded.unmappable.isEmpty() ? KnownFiles::Write::Faithful : KnownFiles::Write::Lossy);
     return std::move(encoded.unmappable);
 }
 

@@ -7,6 +7,8 @@
 
 namespace orvanto {
 
+class KnownFiles;
+
 // The script editors' plain mode keeps a file's whole text, line breaks as they are.
 
 // Windows-1252, except that a file starting with a UTF-8 or UTF-16 mark is decoded by its mark
@@ -25,8 +27,9 @@ struct EncodedPlainText
 // Windows-1252 without a mark, line breaks as the text holds them.
 EncodedPlainText encodePlainText(const QString &text);
 
-// Writes the text as encodePlainText does, whole and atomically (a read-only file is refused).
-// Returns the characters written as "?", for the caller to warn the user.
-QStringList writePlainText(const QString &path, const QString &text);
+// Writes the text as encodePlainText does, whole and atomically (a read-only file is refused),
+// through the known files; a write that puts "?" for some characters keeps the file as it was
+// loaded beside it first. Returns the characters written as "?", for the caller to warn the user.
+QStringList writePlainText(const QString &path, const QString &text, KnownFiles &files);
 
 } // namespace orvanto

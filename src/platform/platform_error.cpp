@@ -8,4 +8,10 @@ PlatformError::PlatformError(QString message)
 {
 }
 
+FileError::FileError(QString message, QString reason)
+    : PlatformError(std::move(message))
+    , m_reason(std::move(reason))
+{
+}
+
 } // namespace orvanto

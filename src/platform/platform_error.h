@@ -22,4 +22,17 @@ private:
     QByteArray m_utf8;
 };
 
+// A file that could not be read or written. The message names the file and gives the reason;
+// the reason alone is kept for callers that word the failure themselves.
+class FileError : public PlatformError
+{
+public:
+    FileError(QString message, QString reason);
+
+    const QString &reason() const noexcept { return m_reason; }
+
+private:
+    QString m_reason;
+};
+
 } // namespace orvanto

@@ -1,6 +1,7 @@
 #include "platform/profile_file.h"
 
 #include "platform/file_io.h"
+#include "platform/known_files.h"
 #include "platform/platform_error.h"
 #include "platform/text_encoding.h"
 #include "platform/windows1252.h"
@@ -387,14 +388,20 @@ QByteArray ProfileFile::toBytes() const
 
 namespace {
 
-// readWholeFile sets aside as much memory as the limit it is given, so the limit is the file's
-// own size: reading a settings file costs what the file weighs, at every call.
+// The limit is the file's own size up to the settings' own limit, so a settings file over it is
+// refused before anything is read.
 QByteArray readSettingsBytes(const QString &path)
 {
     return readWholeFile(path, std::min(QFileInfo(path).size(), kMaxProfileFileBytes));
 }
 
 } // namespace
+
+void checkProfileFileReadable(const QString &path)
+{
+    if (fileExists(path))
+        readSettingsBytes(path);
+}
 
 std::optional<QString> readProfileString(const QString &path, const QString &section, const QString &key)
 {
@@ -405,10 +412,18 @@ std::optional<QString> readProfileString(const QString &path, const QString &sec
 
 void writeProfileString(const QString &path, const QString &section, const QString &key, const QString &value)
 {
-    // An existing file that cannot be read is not replaced by one holding a single value.
-    ProfileFile file = fileExists(path) ? ProfileFile::fromBytes(readSettingsBytes(path)) : ProfileFile();
+    // The file is read afresh at every write, so what the user changed in it meanwhile stays;
+    // what was just read is what the write may replace. An existing file that cannot be read is
+    // not replaced by one holding a single value.
+    KnownFiles justRead;
+    ProfileFile file;
+    if (fileExists(path)) {
+        const QByteArray bytes = readSettingsBytes(path);
+        justRead.noteLoaded(path, bytes);
+        file = ProfileFile::fromBytes(bytes);
+    }
     file.setValue(section, key, value);
-    writeWholeFile(path, file.toBytes());
+    justRead.write(path, file.toBytes());
 }
 
 } // namespace orvanto

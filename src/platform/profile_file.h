@@ -82,13 +82,17 @@ QString profileValueOnOneLine(const QString &value);
 // (a read gives nothing, a write leaves it alone) instead of being loaded at every call.
 inline constexpr qint64 kMaxProfileFileBytes = 4LL * 1024 * 1024;
 
+// Raises the read's FileError when the INI file exists but cannot be read (too large,
+// unreadable); nothing when it can be read or is not there.
+void checkProfileFileReadable(const QString &path);
+
 // Reads one value from the INI file at the path; nothing when the file, the section or the key
 // is missing. Raises a PlatformError when the file exists but cannot be read.
 std::optional<QString> readProfileString(const QString &path, const QString &section, const QString &key);
 
 // Writes one value into the INI file at the path, creating the file when it does not exist;
 // the whole file is replaced at once. Raises a PlatformError when the file cannot be read or
-// written (then it is left as it was).
+// written (then it is left as it was): a file too large to read is never taken for a missing one.
 void writeProfileString(const QString &path, const QString &section, const QString &key, const QString &value);
 
 } // namespace orvanto

@@ -1,7 +1,7 @@
 #include "platform/rich_text_editor.h"
 
 #include "platform/command_dispatcher.h"
-#include "platform/file_io.h"
+#include "platform/known_files.h"
 #include "platform/plain_text_file.h"
 #include "platform/rtf.h"
 #include "platform/text_search.h"
@@ -119,21 +119,22 @@ QString RichTextEditor::plainTextOf(const EditorStream &stream)
     return normalizeLineBreaks(stream.format == EditorStream::Format::Rtf ? decodeWindows1252(stream.rtf) : stream.text);
 }
 
-void RichTextEditor::loadFromFile(const QString &path)
+void RichTextEditor::loadFromFile(const QString &path, KnownFiles &files)
 {
-    // Everything that can fail happens before the content is touched.
-    const QByteArray bytes = readWholeFile(path);
-    if (!m_plainTextMode && !isPlainTextName(path) && isRtf(bytes))
-        showRtf(bytes);
-    else
-        showPlainText(decodePlainText(bytes, path));
+    files.load(path, [&](const QByteArray &bytes) {
+        // Everything that can fail happens before the content is touched.
+        if (!m_plainTextMode && !isPlainTextName(path) && isRtf(bytes))
+            showRtf(bytes);
+        else
+            showPlainText(decodePlainText(bytes, path));
+    });
 }
 
-QStringList RichTextEditor::saveToFile(const QString &path) const
+QStringList RichTextEditor::saveToFile(const QString &path, KnownFiles &files) const
 {
     if (m_plainTextMode || isPlainTextName(path))
-        return writePlainText(path, text());
-    writeWholeFile(path, writeRtf(*document()));
+        return writePlainText(path, text(), files);
+    files.write(path, writeRtf(*document()));
     return {};
 }
 

@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include "platform/file_io.h"
+#include "platform/known_files.h"
 #include "platform/windows1252.h"
 
 using namespace Qt::StringLiterals;
@@ -41,6 +42,13 @@ TextLines readTextLines(const QString &path)
     return decodeTextLines(readWholeFile(path), path);
 }
 
+TextLines loadTextLines(const QString &path, KnownFiles &files)
+{
+    TextLines read;
+    files.load(path, [&](const QByteArray &bytes) { read = decodeTextLines(bytes, path); });
+    return read;
+}
+
 EncodedTextLines encodeTextLines(const QStringList &lines, TextEncoding encoding)
 {
     const QString lineBreak = u"\r\n"_s;
@@ -71,10 +79,10 @@ EncodedTextLines encodeTextLines(const QStringList &lines, TextEncoding encoding
     return result;
 }
 
-TextEncoding writeTextLines(const QString &path, const QStringList &lines, TextEncoding encoding)
+TextEncoding writeTextLines(const QString &path, const QStringList &lines, TextEncoding encoding, KnownFiles &files)
 {
     const EncodedTextLines encoded = encodeTextLines(lines, encoding);
-    writeWholeFile(path, encoded.bytes);
+    files.write(path, encoded.bytes);
     return encoded.encoding;
 }
 

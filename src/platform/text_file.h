@@ -10,6 +10,8 @@
 
 namespace orvanto {
 
+class KnownFiles;
+
 // Dictionaries and the question list are kept as text lines. A read finds the encoding by the
 // byte-order mark (none: Windows-1252) and the list remembers it for its next write.
 struct TextLines
@@ -28,6 +30,8 @@ TextLines decodeTextLines(QByteArrayView bytes, const QString &sourceName);
 
 // Reads a file's lines; errors (missing, unreadable, invalid bytes) are PlatformErrors naming it.
 TextLines readTextLines(const QString &path);
+// The same for a list that now shows the file: the file becomes known by its bytes (known_files.h).
+TextLines loadTextLines(const QString &path, KnownFiles &files);
 
 struct EncodedTextLines
 {
@@ -43,8 +47,8 @@ struct EncodedTextLines
 // read back as a mark, an Ansi list goes to UTF-8 with its mark.
 EncodedTextLines encodeTextLines(const QStringList &lines, TextEncoding encoding);
 
-// Writes the lines as encodeTextLines does, whole and atomically (a read-only file is refused).
-// Returns the encoding actually written, for the list to remember.
-TextEncoding writeTextLines(const QString &path, const QStringList &lines, TextEncoding encoding);
+// Writes the lines as encodeTextLines does, whole and atomically (a read-only file is refused),
+// through the known files. Returns the encoding actually written, for the list to remember.
+TextEncoding writeTextLines(const QString &path, const QStringList &lines, TextEncoding encoding, KnownFiles &files);
 
 } // namespace orvanto

@@ -43,8 +43,12 @@ QString GetAppName(bool upper);
 // ---- Values ----------------------------------------------------------------------------------
 // The settings file comes last; empty means GetIniFileName(). Every call reads the file afresh.
 // A read never fails: a missing or unreadable file, section or key gives the default. A write
-// that cannot be done raises PlatformError "Impossible d'écrire dans <settings file>" and
-// leaves the file as it was.
+// that cannot be done raises PlatformError "Impossible d'écrire dans <settings file> : <reason>"
+// and leaves the file as it was; so does a write into a file that cannot be read.
+
+// Raises a PlatformError that names the settings file and the reason when it exists but cannot
+// be read (too large, unreadable), so the user learns why every value has its default.
+void INI_CheckReadable(const QString &iniFile = QString());
 
 // A value read back holds at most this many characters.
 inline constexpr qsizetype kIniMaxValueLength = 2047;

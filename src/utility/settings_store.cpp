@@ -27,8 +27,22 @@ void INI_WriteString(const QString &section, const QString &key, const QString &
     const QString path = settingsFile(iniFile);
     try {
         writeProfileString(path, section, key, value);
-    } catch (const PlatformError &) {
-        throw PlatformError(u"Impossible d'écrire dans %1"_s.arg(QDir::toNativeSeparators(path)));
+    } catch (const FileError &error) {
+        throw PlatformError(u"Impossible d'écrire dans %1 : %2"_s.arg(QDir::toNativeSeparators(path), error.reason()));
+    } catch (const PlatformError &error) {
+        throw PlatformError(u"Impossible d'écrire dans %1 : %2"_s.arg(QDir::toNativeSeparators(path), error.message()));
+    }
+}
+
+void INI_CheckReadable(const QString &iniFile)
+{
+    const QString path = settingsFile(iniFile);
+    try {
+        checkProfileFileReadable(path);
+    } catch (const FileError &error) {
+        throw PlatformError(u"Le fichier de paramètres \"%1\" ne peut pas être lu : %2. Les réglages par défaut "
+                            u"sont utilisés, et ce fichier ne sera pas modifié."_s
+                                .arg(QDir::toNativeSeparators(path), error.reason()));
     }
 }
 

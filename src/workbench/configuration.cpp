@@ -72,30 +72,25 @@ void TForm1::INI_GETExecute()
     const QString ini = settingsFile();
     CommandDispatcher &steps = *m_dispatcher;
 
+    // A settings file that exists but cannot be read gives every value its default: the user
+    // is told once why, before the values are read.
+    steps.runStep([&] { INI_CheckReadable(ini); });
     steps.runStep([&] { RestoreFormPlacement(*this, programName(), workArea(m_environment), ini); });
     steps.runStep([&] { INI_GetChecks(*this, ini); });
     steps.runStep([&] { AUTO_TRAD->setTicked(INI_ReadBool(kOptions, kAutoTrad, false, ini)); });
     steps.runStep([&] { AUTO_SAVE->setTicked(INI_ReadBool(kOptions, kAutoSave, true, ini)); });
 
-    restoreLoad(u"DICO_QUESTIONS_LOADExecute"_s, &TForm1::DICO_QUESTIONS_LOADExecute, questionsWorkingCopy());
-    // The files the dictionary loads read, named as those loads name them; a file that failed
-    // is only looked for once its load has failed, when nothing has moved the labels since.
-    const auto recorded = [&](const QString &key, const QString &name) {
-        return [&, key, name]() -> QString { return INI_ReadString(u"DICO"_s, key, programFolder() + name, ini); };
+    // A file that fails to load here stays unknown, so the save at close keeps it as NAME.bak
+    // before writing over it (known_files.h).
+    const auto load = [&](const QString &handlerName, Handler handler) {
+        steps.runStep([&] { executeCommand(handlerName, handler); });
     };
-    restoreDictionary(u"DICO_EXT_LOADExecute"_s, &TForm1::DICO_EXT_LOADExecute, ValueListEditor_EXT,
-                      recorded(u"EXTERNE"_s, u"~EXTERNE.DICO"_s));
-    restoreDictionary(u"DICO_INT_LOADExecute"_s, &TForm1::DICO_INT_LOADExecute, ValueListEditor_INT,
-                      recorded(u"INTERNE"_s, u"~INTERNE.DICO"_s));
-    restoreDictionary(u"DICO_FUSION_LOADExecute"_s, &TForm1::DICO_FUSION_LOADExecute, ValueListEditor_FUSION,
-                      [&]() -> QString {
-                          return programFolder() + TabSheet_DIC_EXT->caption() + u'_' + TabSheet_DIC_INT->caption()
-                                 + u".OVX"_s;
-                      });
-    restoreDictionary(u"DICO_VEL_LOADExecute"_s, &TForm1::DICO_VEL_LOADExecute, ValueListEditor_VELMORA,
-                      recorded(u"VELMORA"_s, u"~VELMORA.DICO"_s));
-    restoreLoad(u"TRA_EXT_LOADExecute"_s, &TForm1::TRA_EXT_LOADExecute,
-                INI_ReadString(u"TRAMEL"_s, u"EXTERNE"_s, scriptWorkingCopy(TRAMEL_EXT), ini));
+    load(u"DICO_QUESTIONS_LOADExecute"_s, &TForm1::DICO_QUESTIONS_LOADExecute);
+    load(u"DICO_EXT_LOADExecute"_s, &TForm1::DICO_EXT_LOADExecute);
+    load(u"DICO_INT_LOADExecute"_s, &TForm1::DICO_INT_LOADExecute);
+    load(u"DICO_FUSION_LOADExecute"_s, &TForm1::DICO_FUSION_LOADExecute);
+    load(u"DICO_VEL_LOADExecute"_s, &TForm1::DICO_VEL_LOADExecute);
+    load(u"TRA_EXT_LOADExecute"_s, &TForm1::TRA_EXT_LOADExecute);
 
     steps.runStep([&] { setScriptsPaneHeight(INI_ReadInteger(kDisplay, kScriptsPane, scriptsPaneHeight(), ini)); });
     steps.runStep([&] {
@@ -104,28 +99,6 @@ void TForm1::INI_GETExecute()
         setDefaultLabel(TabSheet_DIC_INT, u"~INTERNE"_s);
         setDefaultLabel(TabSheet_TRA_INT, u"~INTERNE"_s);
     });
-}
-
-void TForm1::restoreLoad(const QString &handlerName, Handler load, const QString &file)
-{
-    const QString path = resolveCaseInsensitively(file);
-    if (m_dispatcher->runStep([&] { executeCommand(handlerName, load); }))
-        m_failedLoads.forget(path);
-    else
-        m_failedLoads.remember(path);
-}
-
-void TForm1::restoreDictionary(const QString &handlerName, Handler load, KeyValueGrid *grid,
-                               const std::function<QString()> &file)
-{
-    if (m_dispatcher->runStep([&] { executeCommand(handlerName, load); }))
-        return;
-    // A load that stopped at a repeated key has marked its file already; one that could not
-    // read the file at all leaves that to us, so the next save over it keeps it too.
-    KeyValueStrings &list = grid->strings();
-    const QString path = resolveCaseInsensitively(file());
-    if (list.incompleteSource().isEmpty() && fileExists(path))
-        list.setIncompleteSource(path);
 }
 
 // Stops at the first step that fails: with a settings file that cannot be written, nothing at

@@ -11,6 +11,7 @@
 #include "platform/path_rules.h"
 #include "platform/platform_error.h"
 #include "utility/kx32_ini.h"
+#include "workbench/dictionary_load.h"
 #include "workbench/file_label.h"
 #include "workbench/fusion_dictionary.h"
 
@@ -73,21 +74,20 @@ void saveWorkingCopy(TForm1 &form, const WorkingCopy &copy)
     if (copy.page->caption().isEmpty())
         copy.page->setCaption(copy.defaultLabel);
     const QString path = workingCopyPath(form.programFolder(), copy.page->caption() + kDictionaryExtension);
-    saveDictionaryFile(copy.grid->strings(), path);
+    saveDictionaryFile(copy.grid->strings(), path, form.knownFiles());
     INI_WriteString(kSection, copy.settingsKey, path, form.settingsFile());
     form.JvFileListBox1->refresh();
 }
 
 // Loads the dictionary whose path the settings record (by default the working copy of that
-// name); the path loaded, or nothing when no file was there.
-std::optional<QString> loadRecorded(TForm1 &form, KeyValueGrid *grid, const QString &settingsKey,
-                                    const QString &defaultName)
+// name) when a file is there, and gives the pages the label of the file read.
+void loadRecorded(TForm1 &form, KeyValueGrid *grid, const QString &settingsKey, const QString &defaultName,
+                  const std::function<void(const QString &label)> &setLabel)
 {
     const QString path = INI_ReadString(kSection, settingsKey, form.programFolder() + defaultName, form.settingsFile());
     const std::optional<QString> file = existingDictionaryFile(path);
     if (file)
-        loadDictionaryFile(grid->strings(), *file);
-    return file;
+        loadLabelledDictionary(grid->strings(), *file, form.knownFiles(), [&] { setLabel(GetFileLabel(*file)); });
 }
 
 struct SaveAsDialog
@@ -133,7 +133,7 @@ void TForm1::DICO_EXT_SAVEASExecute()
     if (askSavePath(*this, dialog)) {
         const QString path = SaveDialog1->fileName;
         requireRecordablePath(path);
-        saveDictionaryFile(ValueListEditor_EXT->strings(), path);
+        saveDictionaryFile(ValueListEditor_EXT->strings(), path, m_knownFiles);
         const QString label = GetFileLabel(path);
         TabSheet_DIC_EXT->setCaption(label);
         TabSheet_TRA_EXT->setCaption(label);
@@ -149,7 +149,7 @@ void TForm1::DICO_INT_SAVEASExecute()
     if (askSavePath(*this, dialog)) {
         const QString path = SaveDialog1->fileName;
         requireRecordablePath(path);
-        saveDictionaryFile(ValueListEditor_INT->strings(), path);
+        saveDictionaryFile(ValueListEditor_INT->strings(), path, m_knownFiles);
         TabSheet_DIC_INT->setCaption(GetFileLabel(path));
         INI_WriteString(kSection, u"INTERNE"_s, path, settingsFile());
     }
@@ -162,39 +162,36 @@ void TForm1::DICO_FUSION_SAVESAExecute()
                               TabSheet_DIC_EXT->caption() + u'_' + TabSheet_DIC_INT->caption(),
                               u"OVX|*.OVX|Tous|*.*"_s, u"OVX"_s};
     if (askSavePath(*this, dialog))
-        saveDictionaryFile(ValueListEditor_FUSION->strings(), SaveDialog1->fileName);
+        saveDictionaryFile(ValueListEditor_FUSION->strings(), SaveDialog1->fileName, m_knownFiles);
     JvFileListBox1->refresh();
 }
 
 void TForm1::DICO_EXT_LOADExecute()
 {
-    const std::optional<QString> path = loadRecorded(*this, ValueListEditor_EXT, u"EXTERNE"_s, u"~EXTERNE.DICO"_s);
-    if (!path)
-        return;
-    const QString label = GetFileLabel(*path);
-    TabSheet_DIC_EXT->setCaption(label);
-    TabSheet_TRA_EXT->setCaption(label);
+    loadRecorded(*this, ValueListEditor_EXT, u"EXTERNE"_s, u"~EXTERNE.DICO"_s, [this](const QString &label) {
+        TabSheet_DIC_EXT->setCaption(label);
+        TabSheet_TRA_EXT->setCaption(label);
+    });
 }
 
 void TForm1::DICO_INT_LOADExecute()
 {
-    const std::optional<QString> path = loadRecorded(*this, ValueListEditor_INT, u"INTERNE"_s, u"~INTERNE.DICO"_s);
-    if (!path)
-        return;
-    const QString label = GetFileLabel(*path);
-    TabSheet_DIC_INT->setCaption(label);
-    TabSheet_TRA_INT->setCaption(label);
+    loadRecorded(*this, ValueListEditor_INT, u"INTERNE"_s, u"~INTERNE.DICO"_s, [this](const QString &label) {
+        TabSheet_DIC_INT->setCaption(label);
+        TabSheet_TRA_INT->setCaption(label);
+    });
 }
 
 void TForm1::DICO_FUSION_SAVEExecute()
 {
-    saveDictionaryFile(ValueListEditor_FUSION->strings(), workingCopyPath(programFolder(), fusionFileName(*this)));
+    saveDictionaryFile(ValueListEditor_FUSION->strings(), workingCopyPath(programFolder(), fusionFileName(*this)),
+                       m_knownFiles);
 }
 
 void TForm1::DICO_FUSION_LOADExecute()
 {
     if (const std::optional<QString> file = existingDictionaryFile(programFolder() + fusionFileName(*this)))
-        loadDictionaryFile(ValueListEditor_FUSION->strings(), *file);
+        loadDictionaryFile(ValueListEditor_FUSION->strings(), *file, m_knownFiles);
 }
 
 void TForm1::DICO_FUSION_CREATEExecute()
@@ -205,13 +202,13 @@ void TForm1::DICO_FUSION_CREATEExecute()
 
 void TForm1::DICO_VEL_LOADExecute()
 {
-    loadRecorded(*this, ValueListEditor_VELMORA, u"VELMORA"_s, kVelmoraFile);
+    loadRecorded(*this, ValueListEditor_VELMORA, u"VELMORA"_s, kVelmoraFile, [](const QString &) {});
 }
 
 void TForm1::DICO_VEL_SAVEExecute()
 {
     const QString path = workingCopyPath(programFolder(), kVelmoraFile);
-    saveDictionaryFile(ValueListEditor_VELMORA->strings(), path);
+    saveDictionaryFile(ValueListEditor_VELMORA->strings(), path, m_knownFiles);
     INI_WriteString(kSection, u"VELMORA"_s, path, settingsFile());
     JvFileListBox1->refresh();
 }

@@ -14,6 +14,7 @@
 #include "platform/tab_set.h"
 #include "platform/text_file.h"
 #include "utility/system_routines.h"
+#include "workbench/dictionary_load.h"
 #include "workbench/drop_messages.h"
 #include "workbench/file_by_type.h"
 #include "workbench/file_label.h"
@@ -47,9 +48,9 @@ qsizetype fileLineCount(const QString &path)
     return readTextLines(path).lines.size();
 }
 
-void loadScript(RichTextEditor *editor, TabSheet *page, const QString &path)
+void loadScript(TForm1 &window, RichTextEditor *editor, TabSheet *page, const QString &path)
 {
-    editor->loadFromFile(path);
+    editor->loadFromFile(path, window.knownFiles());
     page->setCaption(GetFileLabel(path));
 }
 
@@ -64,27 +65,26 @@ void TForm1::LoadFileByType(const QString &file)
         editor->setPlainTextMode(true);
 
     const QString label = GetFileLabel(file);
+    const auto loadDictionary = [&](KeyValueGrid *grid, TabSheet *page) {
+        loadLabelledDictionary(grid->strings(), file, m_knownFiles, [&] { page->setCaption(label); });
+    };
     switch (loadTargetFor(tested, PageControl_DICOS->activePageIndex())) {
     case LoadTarget::Nothing:
         return;
     case LoadTarget::InternalDictionaryByName:
         showDictionaryPage(*this, InternalPage);
-        loadDictionaryFile(ValueListEditor_INT->strings(), file);
-        TabSheet_DIC_INT->setCaption(label);
+        loadDictionary(ValueListEditor_INT, TabSheet_DIC_INT);
         return;
     case LoadTarget::ExternalDictionaryByName:
         showDictionaryPage(*this, ExternalPage);
-        loadDictionaryFile(ValueListEditor_EXT->strings(), file);
-        TabSheet_DIC_EXT->setCaption(label);
+        loadDictionary(ValueListEditor_EXT, TabSheet_DIC_EXT);
         return;
     case LoadTarget::ExternalDictionaryByPage:
-        loadDictionaryFile(ValueListEditor_EXT->strings(), file);
-        TabSheet_DIC_EXT->setCaption(label);
+        loadDictionary(ValueListEditor_EXT, TabSheet_DIC_EXT);
         showDictionaryPage(*this, ExternalPage);
         return;
     case LoadTarget::InternalDictionaryByPage:
-        loadDictionaryFile(ValueListEditor_INT->strings(), file);
-        TabSheet_DIC_INT->setCaption(label);
+        loadDictionary(ValueListEditor_INT, TabSheet_DIC_INT);
         showDictionaryPage(*this, InternalPage);
         return;
     case LoadTarget::VelmoraDictionary: {
@@ -93,7 +93,7 @@ void TForm1::LoadFileByType(const QString &file)
         if (!m_environment.dialogs->askOkCancel(MessageKind::Warning, question))
             return;
         showDictionaryPage(*this, VelmoraPage);
-        loadDictionaryFile(ValueListEditor_VELMORA->strings(), file);
+        loadDictionaryFile(ValueListEditor_VELMORA->strings(), file, m_knownFiles);
         return;
     }
     case LoadTarget::QuestionList: {
@@ -107,20 +107,20 @@ void TForm1::LoadFileByType(const QString &file)
     }
     case LoadTarget::ExternalScript:
         showScriptPage(*this, ExternalScriptPage);
-        loadScript(TRAMEL_EXT, TabSheet_TRA_EXT, file);
+        loadScript(*this, TRAMEL_EXT, TabSheet_TRA_EXT, file);
         return;
     case LoadTarget::InternalScript:
         showScriptPage(*this, InternalScriptPage);
-        loadScript(TRAMEL_INT, TabSheet_TRA_INT, file);
+        loadScript(*this, TRAMEL_INT, TabSheet_TRA_INT, file);
         return;
     case LoadTarget::UniversalScript:
         showScriptPage(*this, UniversalScriptPage);
-        loadScript(TRAMEL_ORVANTO, TabSheet_TRA_UNI, file);
+        loadScript(*this, TRAMEL_ORVANTO, TabSheet_TRA_UNI, file);
         return;
     case LoadTarget::RichExternalScript:
         showScriptPage(*this, ExternalScriptPage);
         TRAMEL_EXT->setPlainTextMode(false);
-        loadScript(TRAMEL_EXT, TabSheet_TRA_EXT, file);
+        loadScript(*this, TRAMEL_EXT, TabSheet_TRA_EXT, file);
         return;
     }
 }
@@ -133,6 +133,19 @@ void TForm1::JvFileListBox1Click()
 void TForm1::ChargerDictionnaireExecute()
 {
     LoadFileByType(JvFileListBox1->selectedPath());
+}
+
+void TForm1::copyDroppedFile(const QString &dropped, const QString &destination)
+{
+    QByteArray bytes;
+    try {
+        bytes = readWholeFile(dropped);
+    } catch (const PlatformError &) {
+        return; // the copy would fail the same way, and a failed copy says nothing
+    }
+    m_knownFiles.keepBeforeReplacing(destination, bytes);
+    if (CopyFileTo(dropped, destination))
+        m_knownFiles.noteWritten(destination, bytes);
 }
 
 void TForm1::JvDragDrop1Drop(const QStringList &value)
@@ -159,12 +172,13 @@ void TForm1::JvDragDrop1Drop(const QStringList &value)
         return;
 
     // The copy goes into the listed folder under the upper-cased name, replacing a file of that
-    // name in any letter case there. A copy that fails (the file lies there already, the folder
-    // is read-only) says nothing: the file is loaded all the same.
+    // name in any letter case there, which is kept as NAME.bak first when the user never saw it.
+    // A copy that fails (the file lies there already, the folder is read-only) says nothing: the
+    // file is loaded all the same.
     QString destination = withTrailingDelimiter(JvFileListBox1->folder()) + tested.upperFileName;
     try {
         destination = resolveCaseInsensitively(destination);
-        CopyFileTo(dropped, destination);
+        copyDroppedFile(dropped, destination);
         JvFileListBox1->refresh();
     } catch (const PlatformError &error) {
         m_environment.dialogs->showMessage(MessageKind::Plain,

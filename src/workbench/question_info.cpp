@@ -58,7 +58,7 @@ void TForm1::mnuQuestions_PROPClick()
     if (path.isEmpty())
         return;
     if (!fileExists(path))
-        writeWholeFile(path, questionInfoTemplateBytes(key));
+        m_knownFiles.write(path, questionInfoTemplateBytes(key));
     if (fileExists(path))
         m_environment.shell->openInTextEditor(path);
 }

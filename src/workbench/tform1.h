@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/failed_loads.h"
+#include "platform/known_files.h"
 #include "platform/text_encoding.h"
 #include "workbench/environment.h"
 
@@ -139,6 +139,9 @@ public:
     const WorkbenchEnvironment &environment() const { return m_environment; }
     CommandDispatcher &dispatcher() const { return *m_dispatcher; }
     QString settingsFile() const;   // the INI file beside the executable
+    // What this run has loaded from its files and written to them: every load and write of a
+    // list, a grid or an editor goes through it, so no write replaces bytes the user never saw.
+    KnownFiles &knownFiles() { return m_knownFiles; }
     QString programFolder() const;  // the executable's folder, with a trailing delimiter
     // The control that holds the window's focus, also while one of its menus is open.
     QWidget *focusedControl() const;
@@ -173,14 +176,9 @@ public:
 private:
     // The section of the settings file that holds the placement: the executable's name.
     QString programName() const;
-    // One load of the restore, which shows its failure and lets the restore go on; a file that
-    // failed is kept as ".bak" by the next save over it.
-    void restoreLoad(const QString &handlerName, Handler load, const QString &file);
-    void restoreDictionary(const QString &handlerName, Handler load, KeyValueGrid *grid,
-                           const std::function<QString()> &file);
     // The save at close; when it fails, whether the user closes anyway.
     bool closeAfterSaving();
-    FailedLoads m_failedLoads;
+    KnownFiles m_knownFiles;
     // The scripts pane's height, set before the window is shown and applied once it is.
     std::optional<int> m_pendingScriptsPaneHeight;
 
@@ -349,6 +347,11 @@ public:
     void JvFileListBox1Click();
     void ChargerDictionnaireExecute();
     void JvDragDrop1Drop(const QStringList &value);
+private:
+    // Copies a dropped file over the listed folder's file of that name, which is kept first
+    // when this run never loaded it.
+    void copyDroppedFile(const QString &dropped, const QString &destination);
+public:
 
     // ---- Grouping, script tool, revisions, backup (grouping.cpp, tools.cpp) -------------
     void DICOS_JOINExecute();

@@ -1,5 +1,6 @@
 #include "platform/dictionary_file.h"
 
+#include "platform/known_files.h"
 #include "platform/platform_error.h"
 #include "platform/text_file.h"
 #include "support/qt_printers.h"
@@ -42,6 +43,7 @@ class DictionaryFileRoundTrip : public testing::TestWithParam<RoundTripCase>
 
 TEST_P(DictionaryFileRoundTrip, LoadsTheLinesAndWritesTheSameBytesBack)
 {
+    KnownFiles files;
     const RoundTripCase &c = GetParam();
     TempFolder folder;
     const QByteArray bytes = bytesFromHex(c.hex);
@@ -49,11 +51,11 @@ TEST_P(DictionaryFileRoundTrip, LoadsTheLinesAndWritesTheSameBytesBack)
     KeyValueStrings list;
     list.append(u"<ANCIEN>=remplacé"_s);
 
-    loadDictionaryFile(list, path);
+    loadDictionaryFile(list, path, files);
     EXPECT_EQ(list.lines(), c.lines);
     EXPECT_EQ(list.encoding(), c.encoding);
 
-    saveDictionaryFile(list, path);
+    saveDictionaryFile(list, path, files);
     EXPECT_EQ(hexBytes(folder.read(u"~EXTERNE.DICO"_s)), hexBytes(bytes));
 }
 
@@ -79,41 +81,44 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DictionaryFile, ALineBreakOfAnyKindEndsALineAndTheWriteUsesCrLf)
 {
+    KnownFiles files;
     TempFolder folder;
     const QString path = folder.write(u"melange.DICO"_s, "<A>=1\r<B>=2\n<C>=3\r\n<D>=4");
     KeyValueStrings list;
-    loadDictionaryFile(list, path);
+    loadDictionaryFile(list, path, files);
     EXPECT_EQ(list.lines(), (QStringList{u"<A>=1"_s, u"<B>=2"_s, u"<C>=3"_s, u"<D>=4"_s}));
-    saveDictionaryFile(list, path);
+    saveDictionaryFile(list, path, files);
     EXPECT_EQ(folder.read(u"melange.DICO"_s), QByteArray("<A>=1\r\n<B>=2\r\n<C>=3\r\n<D>=4\r\n"));
 }
 
 TEST(DictionaryFile, AListNeverReadWritesTheDefaultCodePageWithoutMark)
 {
+    KnownFiles files;
     TempFolder folder;
     KeyValueStrings list;
     list.append(u"<NOM>=Hélène"_s);
-    saveDictionaryFile(list, folder.file(u"neuf.DICO"_s));
+    saveDictionaryFile(list, folder.file(u"neuf.DICO"_s), files);
     EXPECT_EQ(folder.read(u"neuf.DICO"_s), QByteArray("<NOM>=H\xE9l\xE8ne\r\n"));
     EXPECT_EQ(list.encoding(), TextEncoding::Ansi);
 }
 
 TEST(DictionaryFile, TextTheCodePageCannotHoldIsWrittenInUtf8AndTheListKeepsUtf8)
 {
+    KnownFiles files;
     TempFolder folder;
     const QString path = folder.write(u"ansi.DICO"_s, "<NOM>=Erd\xF6s\r\n");
     KeyValueStrings list;
-    loadDictionaryFile(list, path);
+    loadDictionaryFile(list, path, files);
     list.setValue(u"<NOM>"_s, u"Erdős → Pál"_s);
 
-    saveDictionaryFile(list, path);
+    saveDictionaryFile(list, path, files);
     EXPECT_EQ(hexBytes(folder.read(u"ansi.DICO"_s)),
               hexBytes(QByteArray("\xEF\xBB\xBF<NOM>=Erd\xC5\x91s \xE2\x86\x92 P\xC3\xA1l\r\n")));
     EXPECT_EQ(list.encoding(), TextEncoding::Utf8);
 
     // Once the text fits the code page again, the list still writes what it last wrote.
     list.setValue(u"<NOM>"_s, u"Erdos"_s);
-    saveDictionaryFile(list, path);
+    saveDictionaryFile(list, path, files);
     EXPECT_EQ(folder.read(u"ansi.DICO"_s), QByteArray("\xEF\xBB\xBF<NOM>=Erdos\r\n"));
 }
 
@@ -131,6 +136,7 @@ class DictionaryFileRefused : public testing::TestWithParam<RefusedCase>
 
 TEST_P(DictionaryFileRefused, LeavesTheListAsItWasAndNamesTheFile)
 {
+    KnownFiles files;
     const RefusedCase &c = GetParam();
     TempFolder folder;
     const QString path = folder.write(u"abîmé.DICO"_s, c.bytes);
@@ -139,14 +145,13 @@ TEST_P(DictionaryFileRefused, LeavesTheListAsItWasAndNamesTheFile)
     list.setEncoding(TextEncoding::Utf16BE);
 
     try {
-        loadDictionaryFile(list, path);
+        loadDictionaryFile(list, path, files);
         FAIL() << "the load should have been refused";
     } catch (const PlatformError &error) {
         EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(path))) << error.what();
     }
     EXPECT_EQ(list.lines(), QStringList{u"<GARDE>=ceci"_s});
     EXPECT_EQ(list.encoding(), TextEncoding::Utf16BE);
-    EXPECT_TRUE(list.incompleteSource().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,10 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DictionaryFile, AMissingFileIsAnErrorThatNamesIt)
 {
+    KnownFiles files;
     TempFolder folder;
     KeyValueStrings list;
     list.append(u"<A>=1"_s);
-    EXPECT_THROW(loadDictionaryFile(list, folder.file(u"absent.DICO"_s)), PlatformError);
+    EXPECT_THROW(loadDictionaryFile(list, folder.file(u"absent.DICO"_s), files), PlatformError);
     EXPECT_EQ(list.lines(), QStringList{u"<A>=1"_s});
 }
 
@@ -175,19 +181,19 @@ protected:
     TempFolder m_folder;
     QString m_path = m_folder.write(u"~EXTERNE.DICO"_s, m_bytes);
     KeyValueStrings m_list;
+    KnownFiles files;
 };
 
 TEST_F(DictionaryFileRepeatedKey, KeepsTheLinesBeforeItAndSaysWhereTheLoadStopped)
 {
     try {
-        loadDictionaryFile(m_list, m_path);
+        loadDictionaryFile(m_list, m_path, files);
         FAIL() << "the load should have stopped";
-    } catch (const PlatformError &error) {
+    } catch (const PartialLoadError &error) {
         EXPECT_EQ(error.message(), duplicateText(u"<NOM>"_s) + u"\r\n"_s + incompleteLoadText(m_path, 4));
     }
     EXPECT_EQ(m_list.lines(), (QStringList{u"<A>=1"_s, u"<Nom>=x"_s, QString()}));
     EXPECT_EQ(m_list.encoding(), TextEncoding::Utf8);
-    EXPECT_EQ(m_list.incompleteSource(), m_path);
 }
 
 TEST(DictionaryFile, TheIncompleteLoadLineNamesTheFileAndTheLine)
@@ -200,52 +206,62 @@ TEST(DictionaryFile, TheIncompleteLoadLineNamesTheFileAndTheLine)
 
 TEST_F(DictionaryFileRepeatedKey, TheNextSaveKeepsTheOldFileBesideItOnce)
 {
-    EXPECT_THROW(loadDictionaryFile(m_list, m_path), PlatformError);
+    EXPECT_THROW(loadDictionaryFile(m_list, m_path, files), PlatformError);
     m_list.setValue(u"<A>"_s, u"2"_s);
 
-    saveDictionaryFile(m_list, m_path);
+    saveDictionaryFile(m_list, m_path, files);
     EXPECT_EQ(m_folder.read(u"~EXTERNE.DICO.bak"_s), m_bytes);
     EXPECT_EQ(m_folder.read(u"~EXTERNE.DICO"_s), QByteArray("\xEF\xBB\xBF<A>=2\r\n<Nom>=x\r\n\r\n"));
-    EXPECT_TRUE(m_list.incompleteSource().isEmpty());
 
     // The copy is of the file the load stopped in, not of what the first save wrote.
     m_list.setValue(u"<A>"_s, u"3"_s);
-    saveDictionaryFile(m_list, m_path);
+    saveDictionaryFile(m_list, m_path, files);
     EXPECT_EQ(m_folder.read(u"~EXTERNE.DICO.bak"_s), m_bytes);
 }
 
 TEST_F(DictionaryFileRepeatedKey, ASaveElsewhereLeavesTheGuardForTheFileItself)
 {
-    EXPECT_THROW(loadDictionaryFile(m_list, m_path), PlatformError);
+    EXPECT_THROW(loadDictionaryFile(m_list, m_path, files), PlatformError);
 
-    saveDictionaryFile(m_list, m_folder.file(u"autre.DICO"_s));
+    saveDictionaryFile(m_list, m_folder.file(u"autre.DICO"_s), files);
     EXPECT_FALSE(m_folder.exists(u"autre.DICO.bak"_s));
     EXPECT_FALSE(m_folder.exists(u"~EXTERNE.DICO.bak"_s));
 
-    saveDictionaryFile(m_list, m_path);
+    saveDictionaryFile(m_list, m_path, files);
     EXPECT_EQ(m_folder.read(u"~EXTERNE.DICO.bak"_s), m_bytes);
 }
 
-TEST_F(DictionaryFileRepeatedKey, AWholeLoadAfterwardsLiftsTheGuard)
+TEST_F(DictionaryFileRepeatedKey, OnlyAWholeLoadOfThatFileLiftsTheGuard)
 {
-    EXPECT_THROW(loadDictionaryFile(m_list, m_path), PlatformError);
-    const QString whole = m_folder.write(u"entier.DICO"_s, "<A>=1\r\n");
-    loadDictionaryFile(m_list, whole);
-    EXPECT_TRUE(m_list.incompleteSource().isEmpty());
+    EXPECT_THROW(loadDictionaryFile(m_list, m_path, files), PlatformError);
+    // Another file loaded whole says nothing of the one that stopped.
+    loadDictionaryFile(m_list, m_folder.write(u"entier.DICO"_s, "<A>=1\r\n"), files);
+    saveDictionaryFile(m_list, m_path, files);
+    EXPECT_EQ(m_folder.read(u"~EXTERNE.DICO.bak"_s), m_bytes);
 
-    saveDictionaryFile(m_list, m_path);
-    EXPECT_FALSE(m_folder.exists(u"~EXTERNE.DICO.bak"_s));
+    const QByteArray mended = "<A>=1\r\n<Nom>=x\r\n";
+    m_folder.write(u"~EXTERNE.DICO"_s, mended);
+    m_folder.write(u"~EXTERNE.DICO.bak"_s, "ancienne copie");
+    loadDictionaryFile(m_list, m_path, files);
+    m_list.setValue(u"<A>"_s, u"2"_s);
+    saveDictionaryFile(m_list, m_path, files);
+    EXPECT_EQ(m_folder.read(u"~EXTERNE.DICO.bak"_s), QByteArray("ancienne copie"));
 }
 
 TEST_F(DictionaryFileRepeatedKey, ASaveThatCannotWriteTheCopyWritesNothing)
 {
-    EXPECT_THROW(loadDictionaryFile(m_list, m_path), PlatformError);
+    EXPECT_THROW(loadDictionaryFile(m_list, m_path, files), PlatformError);
     const QString copy = m_folder.write(u"~EXTERNE.DICO.bak"_s, "ancienne copie");
     ASSERT_TRUE(QFile::setPermissions(copy, QFileDevice::ReadOwner));
 
-    EXPECT_THROW(saveDictionaryFile(m_list, m_path), PlatformError);
+    EXPECT_THROW(saveDictionaryFile(m_list, m_path, files), PlatformError);
     EXPECT_EQ(m_folder.read(u"~EXTERNE.DICO"_s), m_bytes);
-    EXPECT_EQ(m_list.incompleteSource(), m_path);
+    EXPECT_EQ(m_folder.read(u"~EXTERNE.DICO.bak"_s), QByteArray("ancienne copie"));
+
+    // The guard holds on: once the copy can be written, the next save makes it.
+    ASSERT_TRUE(QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    saveDictionaryFile(m_list, m_path, files);
+    EXPECT_EQ(m_folder.read(u"~EXTERNE.DICO.bak"_s), m_bytes);
 }
 
 } // namespace

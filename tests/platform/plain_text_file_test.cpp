@@ -1,5 +1,6 @@
 #include "platform/plain_text_file.h"
 
+#include "platform/known_files.h"
 #include "platform/platform_error.h"
 #include "support/temp_folder.h"
 #include "text_test_helpers.h"
@@ -75,9 +76,10 @@ class PlainTextWrite : public testing::TestWithParam<PlainWriteCase>
 
 TEST_P(PlainTextWrite, WritesWindows1252WithoutMarkAndReportsQuestionMarks)
 {
+    KnownFiles files;
     const PlainWriteCase &c = GetParam();
     TempFolder folder;
-    const QStringList unmappable = writePlainText(folder.file(u"~ORVANTO.TRAU"_s), c.text);
+    const QStringList unmappable = writePlainText(folder.file(u"~ORVANTO.TRAU"_s), c.text, files);
     EXPECT_EQ(hexBytes(folder.read(u"~ORVANTO.TRAU"_s)), hexBytes(bytesFromHex(c.hex)));
     EXPECT_EQ(utf8Lines(unmappable), utf8Lines(c.unmappable));
 }

@@ -1,6 +1,8 @@
 #include "platform/command_dispatcher.h"
 #include "platform/platform_error.h"
+#include "platform/known_files.h"
 #include "platform/rich_text_editor.h"
+
 #include "rtf_test_support.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -132,6 +134,7 @@ class RichTextEditorFiles : public RichTextEditorTest
 {
 protected:
     test::TempFolder folder;
+    KnownFiles files;
 };
 
 struct SaveCase
@@ -156,7 +159,7 @@ TEST_F(RichTextEditorFiles, SavesPlainTextInPlainModeAndRtfInRichModeExceptTxtNa
     for (const SaveCase &c : cases) {
         editor.setPlainTextMode(c.plainMode);
         const QString name = QString::fromUtf8(c.name);
-        EXPECT_TRUE(editor.saveToFile(folder.file(name)).isEmpty()) << c.intent;
+        EXPECT_TRUE(editor.saveToFile(folder.file(name), files).isEmpty()) << c.intent;
         const QByteArray written = folder.read(name);
         if (c.writesRtf) {
             EXPECT_TRUE(written.startsWith("{\\rtf1")) << c.intent;
@@ -169,15 +172,15 @@ TEST_F(RichTextEditorFiles, SavesPlainTextInPlainModeAndRtfInRichModeExceptTxtNa
 TEST_F(RichTextEditorFiles, PlainWriteReportsWhatItHadToWriteAsQuestionMarks)
 {
     editor.setText(u"Dr Gergő → ok"_s);
-    const QStringList unwritable = editor.saveToFile(folder.file(u"s.tramel"_s));
+    const QStringList unwritable = editor.saveToFile(folder.file(u"s.tramel"_s), files);
     EXPECT_EQ(unwritable, (QStringList{u"ő"_s, u"→"_s}));
     EXPECT_EQ(folder.read(u"s.tramel"_s), QByteArray("Dr Gerg? ? ok"));
 
     // RTF holds every character, so a rich write has nothing to report.
     editor.setPlainTextMode(false);
-    EXPECT_TRUE(editor.saveToFile(folder.file(u"s.rtf"_s)).isEmpty());
+    EXPECT_TRUE(editor.saveToFile(folder.file(u"s.rtf"_s), files).isEmpty());
     editor.setText(QString());
-    editor.loadFromFile(folder.file(u"s.rtf"_s));
+    editor.loadFromFile(folder.file(u"s.rtf"_s), files);
     EXPECT_EQ(editor.text(), u"Dr Gergő → ok"_s);
 }
 
@@ -210,7 +213,7 @@ TEST_F(RichTextEditorFiles, LoadsAFileInTheEditorsMode)
     for (const LoadCase &c : cases) {
         editor.setPlainTextMode(c.plainMode);
         editor.setText(u"avant"_s);
-        editor.loadFromFile(folder.write(QString::fromUtf8(c.name), c.bytes));
+        editor.loadFromFile(folder.write(QString::fromUtf8(c.name), c.bytes), files);
         EXPECT_EQ(editor.text(), c.text) << c.intent;
         EXPECT_EQ(anyBold(*editor.document()), c.bold) << c.intent;
     }
@@ -220,18 +223,18 @@ TEST_F(RichTextEditorFiles, LoadReportsOneChangeAndOnlyWhenTheTextDiffers)
 {
     const QString path = folder.write(u"s.tramel"_s, "ligne 1\r\nligne 2");
     changes = 0;
-    editor.loadFromFile(path);
+    editor.loadFromFile(path, files);
     EXPECT_EQ(changes, 1);
-    editor.loadFromFile(path);
+    editor.loadFromFile(path, files);
     EXPECT_EQ(changes, 1);
 
     // Inside an edit made by the program, loads are reported once, at its end, and a load
     // that gives the same text again counts for nothing there either.
-    editor.editFromCode([&] { editor.loadFromFile(path); });
+    editor.editFromCode([&] { editor.loadFromFile(path, files); });
     EXPECT_EQ(changes, 1);
     editor.editFromCode([&] {
-        editor.loadFromFile(folder.write(u"t.tramel"_s, "autre"));
-        editor.loadFromFile(folder.write(u"u.tramel"_s, "encore"));
+        editor.loadFromFile(folder.write(u"t.tramel"_s, "autre"), files);
+        editor.loadFromFile(folder.write(u"u.tramel"_s, "encore"), files);
     });
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(editor.text(), u"encore"_s);
@@ -241,9 +244,9 @@ TEST_F(RichTextEditorFiles, FailedLoadLeavesTheContentAsItWas)
 {
     editor.setText(u"garde"_s);
     changes = 0;
-    EXPECT_THROW(editor.loadFromFile(folder.file(u"absent.tramel"_s)), PlatformError);
+    EXPECT_THROW(editor.loadFromFile(folder.file(u"absent.tramel"_s), files), PlatformError);
     // Bytes that break the encoding their mark announces.
-    EXPECT_THROW(editor.loadFromFile(folder.write(u"faux.txt"_s, "\xEF\xBB\xBF\x8E")), PlatformError);
+    EXPECT_THROW(editor.loadFromFile(folder.write(u"faux.txt"_s, "\xEF\xBB\xBF\x8E"), files), PlatformError);
     EXPECT_EQ(editor.text(), u"garde"_s);
     EXPECT_EQ(changes, 0);
 }
@@ -251,7 +254,7 @@ TEST_F(RichTextEditorFiles, FailedLoadLeavesTheContentAsItWas)
 TEST_F(RichTextEditorFiles, SwitchingTheModeKeepsTheLookAndChangesOnlyHowTheContentTravels)
 {
     editor.setPlainTextMode(false);
-    editor.loadFromFile(folder.write(u"lettre.rtf"_s, kBoldLetter));
+    editor.loadFromFile(folder.write(u"lettre.rtf"_s, kBoldLetter), files);
     changes = 0;
     editor.setPlainTextMode(true);
     EXPECT_TRUE(anyBold(*editor.document()));
@@ -299,7 +302,7 @@ TEST_F(RichTextEditorStreams, RichIntoRichKeepsTheFormatting)
 {
     editor.setPlainTextMode(false);
     target.setPlainTextMode(false);
-    editor.loadFromFile(folder.write(u"lettre.rtf"_s, kBoldLetter));
+    editor.loadFromFile(folder.write(u"lettre.rtf"_s, kBoldLetter), files);
     target.loadFromStream(editor.saveToStream());
     EXPECT_EQ(target.text(), u"Gras puis normal, été"_s);
     EXPECT_EQ(test::runsOf(*target.document()), test::runsOf(*editor.document()));

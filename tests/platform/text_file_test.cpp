@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include "platform/known_files.h"
 #include "platform/platform_error.h"
 #include "support/temp_folder.h"
 #include "text_test_helpers.h"
@@ -70,10 +71,11 @@ class TextFileRoundTrip : public testing::TestWithParam<RoundTripCase>
 
 TEST_P(TextFileRoundTrip, WrittenLinesReadBackWithTheirEncoding)
 {
+    KnownFiles files;
     const RoundTripCase &c = GetParam();
     TempFolder folder;
     const QString path = folder.file(u"~EXTERNE.DICO"_s);
-    ASSERT_EQ(writeTextLines(path, c.lines, c.encoding), c.encoding);
+    ASSERT_EQ(writeTextLines(path, c.lines, c.encoding, files), c.encoding);
     EXPECT_TRUE(folder.read(u"~EXTERNE.DICO"_s).startsWith(byteOrderMark(c.encoding)));
     const TextLines read = readTextLines(path);
     EXPECT_EQ(read.encoding, c.encoding);
@@ -109,9 +111,10 @@ class TextFileBytes : public testing::TestWithParam<ExactBytesCase>
 
 TEST_P(TextFileBytes, WritesMarkAndCrLfAfterEveryLine)
 {
+    KnownFiles files;
     const ExactBytesCase &c = GetParam();
     TempFolder folder;
-    writeTextLines(folder.file(u"liste.DICU"_s), c.lines, c.encoding);
+    writeTextLines(folder.file(u"liste.DICU"_s), c.lines, c.encoding, files);
     EXPECT_EQ(hexBytes(folder.read(u"liste.DICU"_s)), hexBytes(bytesFromHex(c.hex)));
 }
 
@@ -131,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 // or a dictionary in an unexpected code page would be damaged by merely being saved.
 TEST(TextFile, EveryWindows1252ByteSurvivesReadAndWrite)
 {
+    KnownFiles files;
     QByteArray bytes;
     for (int b = 0; b < 256; ++b) {
         if (b != '\r' && b != '\n')
@@ -143,7 +147,7 @@ TEST(TextFile, EveryWindows1252ByteSurvivesReadAndWrite)
     ASSERT_EQ(read.encoding, TextEncoding::Ansi);
     ASSERT_EQ(read.lines.size(), 1);
     EXPECT_EQ(read.lines.first().size(), 254);
-    EXPECT_EQ(writeTextLines(path, read.lines, read.encoding), TextEncoding::Ansi);
+    EXPECT_EQ(writeTextLines(path, read.lines, read.encoding, files), TextEncoding::Ansi);
     EXPECT_EQ(hexBytes(folder.read(u"tous.DICO"_s)), hexBytes(bytes));
 }
 
@@ -160,10 +164,11 @@ class TextFileAnsiFallback : public testing::TestWithParam<FallbackCase>
 
 TEST_P(TextFileAnsiFallback, KeepsEveryCharacterByChoosingUtf8WhenNeeded)
 {
+    KnownFiles files;
     const FallbackCase &c = GetParam();
     TempFolder folder;
     const QString path = folder.file(u"~INTERNE.DICO"_s);
-    EXPECT_EQ(writeTextLines(path, c.lines, TextEncoding::Ansi), c.written);
+    EXPECT_EQ(writeTextLines(path, c.lines, TextEncoding::Ansi, files), c.written);
     EXPECT_EQ(folder.read(u"~INTERNE.DICO"_s).startsWith("\xEF\xBB\xBF"), c.written == TextEncoding::Utf8);
     const TextLines read = readTextLines(path);
     EXPECT_EQ(read.encoding, c.written);
@@ -223,10 +228,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextFile, WriteLeavesReadOnlyFileUntouched)
 {
+    KnownFiles files;
     TempFolder folder;
     const QString path = folder.write(u"~ORVANTO.DICU"_s, "<NOM>\r\n");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
-    EXPECT_THROW(writeTextLines(path, {u"<AGE>"_s}, TextEncoding::Ansi), PlatformError);
+    EXPECT_THROW(writeTextLines(path, {u"<AGE>"_s}, TextEncoding::Ansi, files), PlatformError);
     EXPECT_EQ(folder.read(u"~ORVANTO.DICU"_s), QByteArray("<NOM>\r\n"));
 }
 

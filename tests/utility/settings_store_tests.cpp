@@ -1,4 +1,5 @@
 #include "platform/platform_error.h"
+#include "platform/profile_file.h"
 #include "support/case_names.h"
 #include "support/temp_folder.h"
 #include "utility/kx32_ini.h"
@@ -176,6 +177,7 @@ struct RefusedCase
     const char *intent;
     std::function<QString(const test::TempFolder &)> prepare; // gives the settings file's path
     QString key;
+    QString reason; // what the error says after the file's path
     friend void PrintTo(const RefusedCase &c, std::ostream *os) { *os << c.intent; }
 };
 
@@ -195,7 +197,7 @@ TEST_P(SettingsWriteRefused, RaisesTheStoreErrorAndLeavesTheFileUnchanged)
         INI_WriteString(u"S"_s, c.key, u"nouveau"_s, ini);
         FAIL() << c.intent << ": the write was not refused";
     } catch (const PlatformError &error) {
-        EXPECT_EQ(error.message(), u"Impossible d'écrire dans "_s + ini) << c.intent;
+        EXPECT_EQ(error.message(), u"Impossible d'écrire dans "_s + ini + u" : "_s + c.reason) << c.intent;
     }
     EXPECT_EQ(QFile::exists(ini), existed) << c.intent;
     if (existed && QFileInfo(ini).isFile()) {
@@ -210,18 +212,32 @@ QString readOnlySettings(const test::TempFolder &folder)
     return ini;
 }
 
+// A settings file too large to be read is not taken for a missing one: a write would replace
+// it by a file holding one value.
+QString oversizedSettings(const test::TempFolder &folder)
+{
+    QByteArray bytes = "[S]\r\nK=ancien\r\n";
+    bytes.append(QByteArray(kMaxProfileFileBytes, ';'));
+    return folder.write(u"Outil.INI"_s, bytes);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsWriteRefused,
     testing::Values(
-        RefusedCase{"nominal: read-only settings file", readOnlySettings, u"K"_s},
-        RefusedCase{"nominal: read-only settings file, new key", readOnlySettings, u"Nouvelle"_s},
+        RefusedCase{"nominal: read-only settings file", readOnlySettings, u"K"_s, u"le fichier est en lecture seule"_s},
+        RefusedCase{"nominal: read-only settings file, new key", readOnlySettings, u"Nouvelle"_s,
+                    u"le fichier est en lecture seule"_s},
         RefusedCase{"robustness: the settings file's folder does not exist",
-                    [](const test::TempFolder &folder) { return folder.file(u"absent/Outil.INI"_s); }, u"K"_s},
+                    [](const test::TempFolder &folder) { return folder.file(u"absent/Outil.INI"_s); }, u"K"_s,
+                    u"le dossier n'existe pas"_s},
         RefusedCase{"robustness: a folder stands in place of the settings file",
-                    [](const test::TempFolder &folder) { return folder.mkdir(u"Outil.INI"_s); }, u"K"_s},
+                    [](const test::TempFolder &folder) { return folder.mkdir(u"Outil.INI"_s); }, u"K"_s,
+                    u"c'est un dossier"_s},
+        RefusedCase{"robustness: a settings file over 4 MB", oversizedSettings, u"K"_s,
+                    u"fichier trop volumineux (4 Mo au plus)"_s},
         RefusedCase{"robustness: a key that would read back as a section",
                     [](const test::TempFolder &folder) { return folder.write(u"Outil.INI"_s, "[S]\r\nK=ancien\r\n"); },
-                    u"[T]"_s}),
+                    u"[T]"_s, u"Nom de clé invalide dans un fichier de paramètres : \"[T]\""_s}),
     test::IntentName{});
 
 } // namespace

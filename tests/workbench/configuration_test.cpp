@@ -39,23 +39,6 @@ protected:
         INI_WriteString(section, key, value, settingsPath());
     }
 
-    // Closes the window the way the user does, and says whether it closed.
-    bool closeWindow(TForm1 &w)
-    {
-        w.close();
-        QCoreApplication::processEvents();
-        return !w.isVisible();
-    }
-
-    // The program's next run on the same folder.
-    std::unique_ptr<TForm1> nextRun()
-    {
-        auto w = std::make_unique<TForm1>(environment);
-        w->show();
-        QCoreApplication::processEvents();
-        return w;
-    }
-
     void trigger(TForm1 &w, const QString &item)
     {
         auto *action = w.findChild<QAction *>(item);
@@ -435,7 +418,8 @@ TEST_F(Configuration, AReadOnlySettingsFileSavesNothingAndAsksBeforeClosing)
     ASSERT_TRUE(QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     TForm1 &w = shownWindow();
     w.TRAMEL_EXT->setText(u"à garder"_s);
-    const QString refused = u"Impossible d'écrire dans %1"_s.arg(QDir::toNativeSeparators(ini));
+    const QString refused =
+        u"Impossible d'écrire dans %1 : le fichier est en lecture seule"_s.arg(QDir::toNativeSeparators(ini));
 
     dialogs.answerCancel();
     EXPECT_FALSE(closeWindow(w));
@@ -458,7 +442,8 @@ TEST_F(Configuration, SavingTheConfigurationWithAReadOnlySettingsFileOnlyShowsTh
     ASSERT_TRUE(QFile::setPermissions(ini, QFileDevice::ReadOwner));
     TForm1 &w = shownWindow();
     trigger(w, u"Enregistrerlaconfiguration1"_s);
-    EXPECT_EQ(dialogs.errors(), QStringList{u"Impossible d'écrire dans %1"_s.arg(QDir::toNativeSeparators(ini))});
+    EXPECT_EQ(dialogs.errors(), QStringList{u"Impossible d'écrire dans %1 : le fichier est en lecture seule"_s.arg(
+                                    QDir::toNativeSeparators(ini))});
     EXPECT_EQ(dialogs.records().size(), 1);
     EXPECT_TRUE(w.isVisible());
 }

@@ -361,7 +361,9 @@ TEST_F(DictionaryCommands, TheFusionAndVelmoraDictionariesLoadFromTheirWorkingCo
     EXPECT_EQ(w.TabSheet_DIC_EXT->caption(), u"CARDIO"_s);
 }
 
-TEST_F(DictionaryCommands, ALoadThatMeetsARepeatedKeyKeepsTheLinesBeforeItAndTheLabels)
+// The grid holds that file's first lines: the labels follow the file read, so that a save writes
+// those lines under its name and not over the dictionary shown before.
+TEST_F(DictionaryCommands, ALoadThatMeetsARepeatedKeyKeepsTheLinesBeforeItUnderTheFilesLabel)
 {
     TForm1 &w = window();
     const QString path = folder.write(u"Cardio.DICO"_s, "<A>=1\r\n<B>=2\r\n<b>=3\r\n<C>=4\r\n");
@@ -370,8 +372,8 @@ TEST_F(DictionaryCommands, ALoadThatMeetsARepeatedKeyKeepsTheLinesBeforeItAndThe
     EXPECT_FALSE(run(&TForm1::DICO_EXT_LOADExecute));
     EXPECT_EQ(dialogs.errors(), QStringList{duplicateText(u"<b>"_s) + u"\r\n"_s + incompleteLoadText(path, 3)});
     EXPECT_EQ(lines(w.ValueListEditor_EXT), (QStringList{u"<A>=1"_s, u"<B>=2"_s}));
-    EXPECT_EQ(w.TabSheet_DIC_EXT->caption(), u"Externe"_s);
-    EXPECT_EQ(w.TabSheet_TRA_EXT->caption(), u"Externe"_s);
+    EXPECT_EQ(w.TabSheet_DIC_EXT->caption(), u"CARDIO"_s);
+    EXPECT_EQ(w.TabSheet_TRA_EXT->caption(), u"CARDIO"_s);
 }
 
 TEST_F(DictionaryCommands, AFileWhoseBytesBreakItsMarkIsRefusedAndTheGridKeepsItsLines)

@@ -78,8 +78,10 @@ TEST_F(DropTest, CopyReplacesAFileOfTheSameNameInAnyLetterCase)
 
     drop({dropped});
 
-    EXPECT_EQ(listed(), QStringList{u"abc.dico"_s}) << "no second file beside it";
+    EXPECT_EQ(listed(), (QStringList{u"abc.dico"_s, u"abc.dico.bak"_s})) << "no second file beside it";
     EXPECT_EQ(folder.read(u"liste/abc.dico"_s), "<NOM>=nouveau\r\n");
+    // The file replaced was never shown: it is kept.
+    EXPECT_EQ(folder.read(u"liste/abc.dico.bak"_s), "<AGE>=ancien\r\n");
 }
 
 TEST_F(DropTest, OnlyTheFirstOfSeveralDroppedFilesIsCopiedAndLoaded)

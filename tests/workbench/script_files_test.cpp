@@ -422,7 +422,9 @@ TEST_F(ScriptFilesTest, OpenReplacesTheWorkingCopyUnderTheNameItHas)
 
     trigger(u"TRA_EXT_Open"_s);
 
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{u"~Externe.Tramel"_s}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{u"~Externe.Tramel"_s, u"~Externe.Tramel.bak"_s}));
+    // This run never loaded what the working copy held: it is kept beside it.
+    EXPECT_EQ(folder.read(u"~Externe.Tramel.bak"_s), QByteArray("ancienne copie"));
     // A rich script's working copy holds its RTF source, which the text editor then shows.
     EXPECT_TRUE(folder.read(u"~Externe.Tramel"_s).startsWith("{\\rtf1"));
     ASSERT_EQ(shell.calls.size(), 1);

@@ -49,6 +49,23 @@ protected:
         return w;
     }
 
+    // Closes the window the way the user does, and says whether it closed.
+    static bool closeWindow(TForm1 &w)
+    {
+        w.close();
+        QCoreApplication::processEvents();
+        return !w.isVisible();
+    }
+
+    // The program's next run on the same folder, shown.
+    std::unique_ptr<TForm1> nextRun()
+    {
+        auto w = std::make_unique<TForm1>(environment);
+        w->show();
+        QCoreApplication::processEvents();
+        return w;
+    }
+
     void TearDown() override { m_window.reset(); }
 
     TempFolder folder;
