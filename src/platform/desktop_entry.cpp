@@ -8,16 +8,39 @@ using namespace Qt::StringLiterals;
 
 namespace orvanto {
 
-QString findDesktopEntry(const QString &desktopId)
+namespace {
+
+// A value's own escapes: \s, \n, \t, \r and \\. Others stay as written.
+QString unescapedValue(QStringView value)
 {
-    if (desktopId.isEmpty() || desktopId.contains(u'/'))
-        return {};
-    return QStandardPaths::locate(QStandardPaths::ApplicationsLocation, desktopId);
+    QString out;
+    out.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c != u'\\' || i + 1 == value.size()) {
+            out += c;
+            continue;
+        }
+        const QChar next = value.at(++i);
+        switch (next.unicode()) {
+        case u's': out += u' '; break;
+        case u'n': out += u'\n'; break;
+        case u't': out += u'\t'; break;
+        case u'r': out += u'\r'; break;
+        case u'\\': out += u'\\'; break;
+        default:
+            out += c;
+            out += next;
+            break;
+        }
+    }
+    return out;
 }
 
-QStringList expandDesktopExec(const QString &exec, const QString &filePath)
+// Exec words: blanks separate them, double quotes group, and inside quotes a backslash takes
+// the next character as it is.
+QStringList execWords(const QString &exec)
 {
-    // Split into words: double quotes group, a backslash inside quotes escapes the next character.
     QStringList words;
     QString word;
     bool inWord = false;
@@ -25,17 +48,16 @@ QStringList expandDesktopExec(const QString &exec, const QString &filePath)
     for (qsizetype i = 0; i < exec.size(); ++i) {
         const QChar c = exec.at(i);
         if (quoted) {
-            if (c == u'\\' && i + 1 < exec.size()) {
+            if (c == u'\\' && i + 1 < exec.size())
                 word += exec.at(++i);
-            } else if (c == u'"') {
+            else if (c == u'"')
                 quoted = false;
-            } else {
+            else
                 word += c;
-            }
         } else if (c == u'"') {
             quoted = true;
             inWord = true;
-        } else if (c == u' ' || c == u'\t') {
+        } else if (c == u' ' || c == u'\t' || c == u'\n') {
             if (inWord)
                 words.append(word);
             word.clear();
@@ -47,44 +69,150 @@ QStringList expandDesktopExec(const QString &exec, const QString &filePath)
     }
     if (inWord)
         words.append(word);
-
-    QStringList command;
-    for (const QString &w : std::as_const(words)) {
-        if (w == u"%f"_s || w == u"%F"_s) {
-            if (!filePath.isEmpty())
-                command.append(filePath);
-        } else if (w == u"%u"_s || w == u"%U"_s) {
-            if (!filePath.isEmpty())
-                command.append(QUrl::fromLocalFile(filePath).toString());
-        } else if (w.size() == 2 && w.startsWith(u'%')) {
-            if (w == u"%%"_s)
-                command.append(u"%"_s);
-            // Other field codes (%i, %c, %k ...) carry nothing we need.
-        } else {
-            QString literal = w;
-            literal.replace(u"%%"_s, u"%"_s);
-            command.append(literal);
-        }
-    }
-    return command;
+    return words;
 }
 
-QStringList desktopEntryCommand(const QString &entryPath, const QString &filePath)
+bool isFileCode(QChar code)
+{
+    return code == u'f' || code == u'F' || code == u'u' || code == u'U';
+}
+
+QString fileArgument(QChar code, const QString &filePath)
+{
+    return code.toLower() == u'u' ? QUrl::fromLocalFile(filePath).toString(QUrl::FullyEncoded) : filePath;
+}
+
+} // namespace
+
+std::optional<DesktopEntry> readDesktopEntry(const QString &entryPath)
 {
     QFile file(entryPath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    DesktopEntry entry;
+    bool seenMainGroup = false;
     bool inMainGroup = false;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
         if (line.startsWith(u'[')) {
             inMainGroup = line == u"[Desktop Entry]"_s;
+            seenMainGroup = seenMainGroup || inMainGroup;
             continue;
         }
-        if (inMainGroup && line.startsWith(u"Exec="_s))
-            return expandDesktopExec(line.mid(5), filePath);
+        const qsizetype equals = line.indexOf(u'=');
+        if (!inMainGroup || line.startsWith(u'#') || equals <= 0)
+            continue;
+        const QString key = line.left(equals).trimmed();
+        const QString value = unescapedValue(QStringView(line).sliced(equals + 1).trimmed());
+        if (key == u"Name"_s)
+            entry.name = value;
+        else if (key == u"Exec"_s)
+            entry.exec = value;
+        else if (key == u"TryExec"_s)
+            entry.tryExec = value;
+        else if (key == u"Terminal"_s)
+            entry.terminal = value == u"true"_s;
+        else if (key == u"Hidden"_s)
+            entry.hidden = value == u"true"_s;
+        else if (key == u"MimeType"_s)
+            entry.mimeTypes = value.split(u';', Qt::SkipEmptyParts);
+        else if (key == u"Categories"_s)
+            entry.categories = value.split(u';', Qt::SkipEmptyParts);
     }
-    return {};
+    if (!seenMainGroup)
+        return std::nullopt;
+    return entry;
+}
+
+QStringList expandDesktopExec(const QString &exec, const QString &filePath)
+{
+    QStringList command;
+    bool tookFile = false;
+    for (const QString &word : execWords(exec)) {
+        // A code standing alone is one argument, or none when there is no file to give.
+        if (word.size() == 2 && word.startsWith(u'%') && word.at(1) != u'%') {
+            if (isFileCode(word.at(1))) {
+                tookFile = true;
+                if (!filePath.isEmpty())
+                    command.append(fileArgument(word.at(1), filePath));
+            }
+            // %i, %c, %k and the deprecated codes carry nothing a file needs.
+            continue;
+        }
+        QString literal;
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            if (word.at(i) != u'%' || i + 1 == word.size()) {
+                literal += word.at(i);
+                continue;
+            }
+            const QChar code = word.at(++i);
+            if (code == u'%') {
+                literal += u'%';
+            } else if (isFileCode(code)) {
+                tookFile = true;
+                literal += fileArgument(code, filePath);
+            }
+        }
+        command.append(literal);
+    }
+    if (!tookFile && !filePath.isEmpty() && !command.isEmpty())
+        command.append(filePath);
+    return command;
+}
+
+ProgramFinder hostProgramFinder()
+{
+    return [](const QString &program) { return QStandardPaths::findExecutable(program); };
+}
+
+std::optional<QStringList> terminalCommand(const ProgramFinder &find)
+{
+    // Each emulator with the option after which the rest of its arguments is the program to
+    // run and that program's own arguments (gnome-terminal's and xfce4-terminal's -e take a
+    // single command line instead, which a file name with blanks would break).
+    struct Terminal
+    {
+        const char16_t *program;
+        const char16_t *runOption;
+    };
+    static const Terminal terminals[] = {
+        {u"x-terminal-emulator", u"-e"}, {u"gnome-terminal", u"--"}, {u"konsole", u"-e"},
+        {u"xfce4-terminal", u"-x"},      {u"mate-terminal", u"-x"},  {u"terminator", u"-x"},
+        {u"alacritty", u"-e"},           {u"kitty", nullptr},        {u"foot", nullptr},
+        {u"urxvt", u"-e"},               {u"xterm", u"-e"},
+    };
+    for (const Terminal &terminal : terminals) {
+        const QString path = find(QString::fromUtf16(terminal.program));
+        if (path.isEmpty())
+            continue;
+        QStringList command{path};
+        if (terminal.runOption)
+            command.append(QString::fromUtf16(terminal.runOption));
+        return command;
+    }
+    return std::nullopt;
+}
+
+std::optional<QStringList> desktopEntryLaunch(const DesktopEntry &entry, const QString &filePath,
+                                              const ProgramFinder &find)
+{
+    if (entry.hidden)
+        return std::nullopt;
+    if (!entry.tryExec.isEmpty() && find(entry.tryExec).isEmpty())
+        return std::nullopt;
+    QStringList command = expandDesktopExec(entry.exec, filePath);
+    if (command.isEmpty())
+        return std::nullopt;
+    const QString program = find(command.first());
+    if (program.isEmpty())
+        return std::nullopt;
+    command.first() = program;
+    if (!entry.terminal)
+        return command;
+    const std::optional<QStringList> terminal = terminalCommand(find);
+    if (!terminal)
+        return std::nullopt;
+    return *terminal + command;
 }
 
 } // namespace orvanto

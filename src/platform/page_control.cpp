@@ -83,6 +83,18 @@ void PageControl::pageHidden(TabSheet *page)
         tabBar()->setFocus(Qt::OtherFocusReason);
 }
 
+void PageControl::mousePressEvent(QMouseEvent *event)
+{
+    // A press the tabs ignored comes on to the control too; the tabs have reported it already.
+    const QPoint at = event->position().toPoint();
+    const QRect strip(0, tabBar()->y(), width(), tabBar()->height());
+    if (onMouseDown && strip.contains(at) && !tabBar()->geometry().contains(at)) {
+        const Qt::MouseButton button = event->button();
+        m_dispatcher.run([this, button] { onMouseDown(button); });
+    }
+    QTabWidget::mousePressEvent(event);
+}
+
 bool PageControl::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Hide) {

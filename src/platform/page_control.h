@@ -27,7 +27,8 @@ private:
 };
 
 // Pages with tabs. The change handler runs only when the user selects a page; a page chosen
-// by the program runs nothing. The tab strip reports mouse presses with their button. When the
+// by the program runs nothing. The tab strip, its blank part beyond the last tab included,
+// reports mouse presses with their button. When the
 // page that holds the focus goes away, the focus stays inside the control (on its tabs, then
 // on the new page): changing pages never takes it through a control outside.
 class PageControl : public QTabWidget
@@ -48,6 +49,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The tab row beyond the last tab belongs to the control, not to its tabs.
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     friend class TabSheet;

@@ -297,8 +297,14 @@ std::optional<QString> ProfileFile::value(const QString &section, const QString 
     const qsizetype end = sectionEnd(header);
     for (qsizetype i = header + 1; i < end; ++i) {
         const Line &line = m_lines.at(i);
-        if (line.kind == Kind::Entry && sameName(line.name, wanted))
-            return withoutBlanks(QStringView(line.text).sliced(line.valueStart));
+        if (line.kind == Kind::Entry && sameName(line.name, wanted)) {
+            const QString text = withoutBlanks(QStringView(line.text).sliced(line.valueStart));
+            // A value written by hand between double quotes ("/chemin/Dupont.DICO") means the
+            // text inside them, blanks included: one pair around the whole value goes.
+            if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
+                return text.mid(1, text.size() - 2);
+            return text;
+        }
     }
     return std::nullopt;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // INI files with the semantics of a profile service: sections "[name]" and keys matched
-// ignoring letter case, values read back without the blanks around them, and a write that
+// ignoring letter case, values read back without the blanks and the double quotes around them,
+// and a write that
 // touches one line (or adds one) while every other byte of the file stays as it was.
 
 #include <QByteArray>
@@ -37,8 +38,9 @@ public:
 
     ProfileEncoding encoding() const { return m_encoding; }
 
-    // The value of the key in the first section of that name, without the blanks around it;
-    // nothing when the section or the key is missing.
+    // The value of the key in the first section of that name, without the blanks around it and
+    // without one pair of double quotes around the whole of it; nothing when the section or the
+    // key is missing.
     std::optional<QString> value(const QString &section, const QString &key) const;
 
     // Replaces the value in the key's line, or adds the key at the end of its section, or adds

@@ -13,9 +13,9 @@ public:
     virtual ~Shell() = default;
 
     // Opens a file in the host's plain-text editor (Notepad on Windows); an empty path opens
-    // the editor without a file.
+    // the editor without a file. Raises a PlatformError naming the file when no editor starts.
     virtual void openInTextEditor(const QString &filePath) = 0;
-    // Shows a folder in the host's file browser.
+    // Shows a folder in the host's file browser; a PlatformError names it when none starts.
     virtual void openFolder(const QString &folderPath) = 0;
     // Starts a program with its arguments, without waiting for it.
     virtual void startProgram(const QString &programPath, const QStringList &arguments) = 0;

@@ -1,6 +1,8 @@
 #include "platform/window_frame.h"
 
 #include <QEvent>
+#include <QLayout>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -16,12 +18,24 @@ bool frameKnown(const QWidget &window)
     return window.isVisible() && window.frameGeometry() != window.geometry();
 }
 
+// What the last placement asked, and the frame the window took for it.
+const char *const kAskedFrame = "orvanto_asked_frame";
+const char *const kTakenFrame = "orvanto_taken_frame";
+
 void applyFrame(QWidget &window, const QRect &frame)
 {
+    // The layout sets the least size the window can take; known before the resize, it keeps a
+    // size below it from ever reaching the window manager, which may then size the window
+    // after its own rules.
+    window.ensurePolished();
+    if (QLayout *layout = window.layout())
+        layout->activate();
     const QSize thickness = window.frameGeometry().size() - window.geometry().size();
     // On a shown window whose frame is known, move() places the frame's corner.
     window.move(frame.topLeft());
     window.resize(frame.size() - thickness);
+    window.setProperty(kAskedFrame, frame);
+    window.setProperty(kTakenFrame, window.frameGeometry());
 }
 
 // Waits for the frame of a window placed before it had one, then places the window again.
@@ -109,6 +123,15 @@ void setWindowFrameGeometry(QWidget &window, const QRect &frame)
     if (!pending)
         pending = new PendingFrame(window);
     pending->setFrame(frame);
+}
+
+QRect windowPlacement(const QWidget &window)
+{
+    const QRect frame = window.frameGeometry();
+    const QVariant taken = window.property(kTakenFrame);
+    if (taken.isValid() && taken.toRect() == frame)
+        return window.property(kAskedFrame).toRect();
+    return frame;
 }
 
 } // namespace orvanto

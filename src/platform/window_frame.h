@@ -16,4 +16,10 @@ namespace orvanto {
 // window manager draws a frame, the inside is the frame.
 void setWindowFrameGeometry(QWidget &window, const QRect &frame);
 
+// The window's placement as the user knows it: the frame last given to setWindowFrameGeometry
+// while the window still stands where that placement put it, else its outer frame as it is.
+// A window cannot always take the frame it is given whole (a width below what its layout needs
+// comes out wider), and what was asked must not creep into what is kept at close.
+QRect windowPlacement(const QWidget &window);
+
 } // namespace orvanto

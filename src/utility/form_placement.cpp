@@ -70,7 +70,7 @@ std::optional<FormPlacement> RestoredFormPlacement(const QString &stored, const 
 
 FormPlacement CurrentFormPlacement(const QWidget &form)
 {
-    const QRect frame = form.frameGeometry();
+    const QRect frame = windowPlacement(form);
     return {frame.x(), frame.y(), frame.width(), frame.height()};
 }
 
@@ -82,9 +82,14 @@ void SaveFormPlacement(const QWidget &form, const QString &section, const QStrin
 void RestoreFormPlacement(QWidget &form, const QString &section, const QSize &workArea, const QString &iniFile)
 {
     const FormPlacement current = CurrentFormPlacement(form);
-    const QString stored = INI_ReadString(section, form.objectName(), FormPlacementText(current), iniFile);
-    const std::optional<FormPlacement> placement = RestoredFormPlacement(stored, current, workArea);
-    if (!placement)
+    const QString stored = INI_ReadString(section, form.objectName(), QString(), iniFile);
+    const bool kept = stored.isEmpty();
+    const std::optional<FormPlacement> placement =
+        RestoredFormPlacement(kept ? FormPlacementText(current) : stored, current, workArea);
+    // Without a stored placement the window keeps its own: before it is first shown that is
+    // the size of its inside, and giving it back as an outer frame would shrink the inside by
+    // the frame.
+    if (!placement || (kept && *placement == current))
         return;
     setWindowFrameGeometry(form, QRect(placement->left, placement->top, placement->width, placement->height));
 }

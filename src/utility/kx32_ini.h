@@ -100,7 +100,9 @@ QString FormPlacementText(const FormPlacement &placement);
 std::optional<FormPlacement> RestoredFormPlacement(const QString &stored, const FormPlacement &current,
                                                    const QSize &workArea);
 
-// The window's outer frame as it stands.
+// The window's placement: what the last restore applied while the window still stands where
+// that put it (a width below what its layout needs comes out wider, and is still saved as it
+// was stored), else its outer frame as it stands.
 FormPlacement CurrentFormPlacement(const QWidget &form);
 
 void INI_SaveFormPos(const QWidget &form, const QString &iniFile = QString());

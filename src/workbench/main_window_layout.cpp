@@ -159,8 +159,13 @@ void TForm1::buildDictionaryPane()
     Memo_QUESTIONS = named(new Memo(*m_dispatcher, Splitter2), u"Memo_QUESTIONS"_s);
     Memo_QUESTIONS->setReadOnly(true);
     Memo_QUESTIONS->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo_QUESTIONS->setStyleSheet(u"QPlainTextEdit { background: palette(tooltip-base); color: palette(tooltip-text); }"_s);
+    // In the tooltip's colours; a style sheet knows no tooltip role, so the colours are named.
+    const QPalette palette = QApplication::palette();
+    Memo_QUESTIONS->setStyleSheet(u"QPlainTextEdit { background: %1; color: %2; }"_s.arg(
+        palette.color(QPalette::ToolTipBase).name(), palette.color(QPalette::ToolTipText).name()));
     Memo_QUESTIONS->setPlainText(QString());
+    // Its scroll bar alone would ask for some 70 pixels; the memo is a 40-pixel strip.
+    Memo_QUESTIONS->setMinimumHeight(20);
     Splitter2->addWidget(JvCheckListBox_QUESTION);
     Splitter2->addWidget(Memo_QUESTIONS);
     Splitter2->setStretchFactor(0, 1);

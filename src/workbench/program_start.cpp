@@ -13,9 +13,11 @@
 #include <QDir>
 #include <QScreen>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +70,17 @@ bool selectVisualStyle(QApplication &app, const QString &styleName, Dialogs &dia
     return true;
 }
 
+QTranslator *installQtFrenchTranslation(QCoreApplication &app)
+{
+    auto *translator = new QTranslator(&app);
+    for (const QString &folder : {u":/translations"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)}) {
+        if (translator->load(u"qtbase_fr.qm"_s, folder) && QCoreApplication::installTranslator(translator))
+            return translator;
+    }
+    delete translator;
+    return nullptr;
+}
+
 } // namespace orvanto
 
 namespace orvanto {
@@ -77,6 +90,8 @@ int runWorkbench(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Orvanto"_s);
     QApplication::setApplicationVersion(u"19.1.1"_s);
+
+    installQtFrenchTranslation(app);
 
     QtDialogs dialogs;
     selectVisualStyle(app, kVisualStyleName, dialogs);

@@ -7,7 +7,6 @@
 #include "platform/file_io.h"
 #include "platform/file_list_box.h"
 #include "platform/memo.h"
-#include "platform/platform_error.h"
 #include "platform/rich_text_editor.h"
 #include "platform/shell.h"
 #include "platform/text_encoding.h"
@@ -24,13 +23,12 @@ void TForm1::GetFile_QuestionInfo(QString &path, QString &key)
         return;
     try {
         key = questionInfoKey(JvCheckListBox_QUESTION->itemText(index));
-        // The key becomes part of a path: one that would climb out of the listed folder names
-        // no file, and the path stays empty.
-        if (!questionInfoKeyNamesAFile(key))
-            throw PlatformError(questionInfoKeyRefusedText(key));
+        // The key becomes part of a path: one that would lead it out of the listed folder names
+        // no file, and the path stays empty. Only the commands that ask for the file say so.
         // The file is found, and never doubled, whatever the letter case of its name or of
         // the question ("<nom>" finds "@NOM.TXT").
-        path = resolveCaseInsensitively(questionInfoPath(JvFileListBox1->folder(), key));
+        if (questionInfoKeyNamesAFile(key))
+            path = resolveCaseInsensitively(questionInfoPath(JvFileListBox1->folder(), key));
     } catch (const std::exception &error) {
         // The look-up reports its own failure; its callers go on with the outputs as they stand.
         m_environment.dialogs->showMessage(
@@ -54,9 +52,14 @@ void TForm1::mnuQuestions_PROPClick()
     QString path;
     QString key;
     GetFile_QuestionInfo(path, key);
-    // No question selected, or a key that names no file: nothing to create or open.
-    if (path.isEmpty())
+    // No question selected, or a key that names no file: nothing to create or open. The user
+    // asked for this question's file, so a key that cannot name one is explained.
+    if (path.isEmpty()) {
+        if (!questionInfoKeyNamesAFile(key))
+            m_environment.dialogs->showMessage(
+                MessageKind::Plain, questionInfoLookupErrorText(questionInfoKeyRefusedText(key), path, key));
         return;
+    }
     if (!fileExists(path))
         m_knownFiles.write(path, questionInfoTemplateBytes(key));
     if (fileExists(path))

@@ -28,7 +28,9 @@ QString questionInfoKey(const QString &questionText)
 
 bool questionInfoKeyNamesAFile(const QString &key, const PathRules &rules)
 {
-    if (key.contains(u'/') || key.contains(u'\\') || key.contains(u".."_s))
+    // The name always begins with "@", so a key without a separator, ".." included, names a
+    // file of the folder itself.
+    if (key.contains(u'/') || key.contains(u'\\'))
         return false;
     return std::none_of(rules.separators.cbegin(), rules.separators.cend(),
                         [&key](QChar separator) { return key.contains(separator); });
@@ -38,7 +40,7 @@ QString questionInfoKeyRefusedText(const QString &key)
 {
     return u"La clé \""_s + key
            + u"\" ne peut pas nommer un fichier d'information : elle contient un séparateur de "
-             u"dossier ou \"..\", et le fichier serait écrit hors du dossier affiché."_s;
+             u"dossier, et le fichier serait écrit hors du dossier affiché."_s;
 }
 
 QString questionInfoLookupErrorText(const QString &errorText, const QString &path, const QString &key)

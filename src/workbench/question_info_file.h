@@ -17,8 +17,9 @@ namespace orvanto {
 QString questionInfoKey(const QString &questionText);
 
 // False for a key that would lead the file's path out of the folder: one that holds a path
-// separator ("/" or "\\" on every host, and the host's own) or "..". Keys come from files and
-// dictionaries, so "<../../x>" is possible; such a key names no information file.
+// separator ("/" or "\\" on every host, and the host's own). Keys come from files and
+// dictionaries, so "<../../x>" is possible; such a key names no information file. "A..B" does:
+// it cannot leave the folder.
 bool questionInfoKeyNamesAFile(const QString &key, const PathRules &rules = PathRules::host());
 
 // The error raised for such a key.

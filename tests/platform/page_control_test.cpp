@@ -57,6 +57,20 @@ TEST_F(PageControlTest, RightPressOnTheTabsReportsItsButtonAndKeepsThePage)
     EXPECT_TRUE(changes.isEmpty());
 }
 
+// The tab row goes on beyond the last tab; a press there is a press on the tab strip too, while
+// one on the page below is not.
+TEST_F(PageControlTest, PressOnTheBlankPartOfTheTabRowIsReportedAndOneOnThePageIsNot)
+{
+    QTabBar *bar = pages.tabBar();
+    const QPoint blank(pages.width() - 10, bar->geometry().center().y());
+    ASSERT_FALSE(bar->geometry().contains(blank)) << "the tabs fill the row";
+    QTest::mousePress(&pages, Qt::RightButton, {}, blank);
+    QTest::mousePress(&pages, Qt::LeftButton, {}, blank);
+    QTest::mousePress(&pages, Qt::RightButton, {}, QPoint(pages.width() / 2, pages.height() - 5));
+    EXPECT_EQ(presses, (QList<Qt::MouseButton>{Qt::RightButton, Qt::LeftButton}));
+    EXPECT_EQ(pages.activePageIndex(), 0);
+}
+
 TEST_F(PageControlTest, CaptionIsShownAsWritten)
 {
     pages.page(0)->setCaption(u"DUPONT & FILS"_s);

@@ -59,6 +59,29 @@ TEST(WindowFrame, TheLastPlacementBeforeTheFrameIsKnownIsTheOneThatHolds)
     EXPECT_EQ(window->frameGeometry(), QRect(200, 150, 640, 480));
 }
 
+TEST(WindowFrame, APlacementTheWindowCannotTakeWholeIsKnownAsAskedUntilTheWindowChanges)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setMinimumSize(640, 480);
+    setWindowFrameGeometry(*window, QRect(100, 80, 300, 200));
+    window = shown(std::move(window));
+    ASSERT_GE(window->width(), 640);
+    EXPECT_EQ(windowPlacement(*window), QRect(100, 80, 300, 200));
+
+    window->resize(700, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windowPlacement(*window), window->frameGeometry());
+    EXPECT_EQ(window->width(), 700);
+}
+
+TEST(WindowFrame, AWindowNeverPlacedIsKnownByItsFrame)
+{
+    auto window = std::make_unique<QWidget>();
+    window->setGeometry(30, 40, 500, 400);
+    window = shown(std::move(window));
+    EXPECT_EQ(windowPlacement(*window), window->frameGeometry());
+}
+
 TEST(WindowFrame, OnceFramedTheWindowGoesWhereverItIsMovedNext)
 {
     auto window = std::make_unique<QWidget>();

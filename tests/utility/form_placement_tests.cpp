@@ -2,6 +2,7 @@
 #include "support/temp_folder.h"
 #include "utility/kx32_ini.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -119,6 +120,17 @@ TEST_F(FormPlacementOnWindow, WithoutStoredPlacementTheWindowKeepsItsOwn)
     m_folder.write(u"Outil.INI"_s, "[Outil]\r\nForm1=100:100:800:600\r\n");
     INI_GetFormPos(m_form, kWorkArea, m_ini);
     EXPECT_EQ(placed(), QRect(30, 40, 900, 700));
+}
+
+// Before its first show a window's placement is its inside; handed back as an outer frame it
+// would lose the frame's thickness once a frame comes round it.
+TEST_F(FormPlacementOnWindow, WithoutStoredPlacementTheInsideIsKeptThroughTheFirstShow)
+{
+    INI_GetFormPos(m_form, kWorkArea, m_ini);
+    m_form.show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(m_form.frameGeometry().size(), m_form.geometry().size()) << "the platform draws no frame";
+    EXPECT_EQ(m_form.geometry().size(), QSize(900, 700));
 }
 
 TEST_F(FormPlacementOnWindow, MalformedPlacementLeavesTheWindowWhereItIs)

@@ -280,6 +280,33 @@ TEST_F(Configuration, StoredPlacementIsBroughtOntoTheEnvironmentsWorkArea)
     EXPECT_EQ(w.frameGeometry(), QRect(1920 - 876, 50, 800, 600));
 }
 
+// Under a window manager the frame comes round the inside the window was designed with.
+TEST_F(Configuration, FirstStartShowsTheDesignedInsideWhateverTheFrame)
+{
+    TForm1 &w = shownWindow();
+    ASSERT_NE(w.frameGeometry().size(), w.geometry().size()) << "the platform draws no frame";
+    EXPECT_EQ(w.centralWidget()->size(), QSize(876, 585));
+}
+
+// A stored width below what the layout needs comes out wider; the settings keep what was
+// stored until the user moves or resizes the window.
+TEST_F(Configuration, APlacementTheWindowCannotTakeWholeIsSavedAsStoredUntilTheUserChangesIt)
+{
+    folder.write(u"orvanto.INI"_s, "[orvanto]\r\nForm1=100:80:300:200\r\n");
+    TForm1 &w = shownWindow();
+    ASSERT_GT(w.frameGeometry().width(), 300);
+    w.INI_SAVEExecute();
+    EXPECT_TRUE(folder.read(u"orvanto.INI"_s).startsWith("[orvanto]\r\nForm1=100:80:300:200\r\n"));
+
+    w.move(120, 90);
+    QCoreApplication::processEvents();
+    const QRect frame = w.frameGeometry();
+    ASSERT_TRUE(closeWindow(w));
+    EXPECT_TRUE(folder.read(u"orvanto.INI"_s)
+                    .startsWith(u"[orvanto]\r\nForm1=%1:%2:%3:%4\r\n"_s.arg(frame.x()).arg(frame.y())
+                                    .arg(frame.width()).arg(frame.height()).toUtf8()));
+}
+
 TEST_F(Configuration, PlacementOfAnotherProgramNameIsNotRead)
 {
     folder.write(u"orvanto.INI"_s, "[outil]\r\nForm1=100:100:800:600\r\n");

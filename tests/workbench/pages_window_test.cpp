@@ -298,6 +298,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 enum class Strip { Dictionaries, Scripts };
 
+// The part of the tab row beyond the last tab.
+constexpr int kBlankOfTheRow = -1;
+
 struct RenameCase
 {
     const char *intent;
@@ -336,10 +339,16 @@ TEST_P(LabelRename, ActsOnTheCurrentPageOnTheRightButtonOnly)
     else if (c.answer)
         dialogs.answerText(*c.answer);
 
-    if (c.button == Qt::RightButton)
+    if (c.pressedTab == kBlankOfTheRow) {
+        const QRect tabs = pages->tabBar()->geometry();
+        const QPoint blank(tabs.right() + 6, tabs.center().y());
+        ASSERT_EQ(pages->childAt(blank), nullptr) << "no blank part beyond the tabs";
+        QTest::mousePress(pages, c.button, {}, blank);
+    } else if (c.button == Qt::RightButton) {
         QTest::mousePress(pages->tabBar(), c.button, {}, pages->tabBar()->tabRect(c.pressedTab).center());
-    else
+    } else {
         clickTab(pages, c.pressedTab, c.button);
+    }
 
     if (c.caption.isEmpty()) {
         EXPECT_TRUE(dialogs.records().isEmpty());
@@ -375,6 +384,16 @@ INSTANTIATE_TEST_SUITE_P(
         RenameCase{"edge: a right press on the Fusion tab renames the current external page",
                    Strip::Dictionaries, 0, 2, Qt::RightButton, u"BERNARD"_s, false, kPage1, u"DIC EXTERNE"_s,
                    u"DUPONT"_s, {u"BERNARD"_s, u"MARTIN"_s, u"SCRIPT_E"_s, u"SCRIPT_I"_s}, u"BERNARD"_s,
+                   u"Dr Martin"_s},
+        RenameCase{"nominal: a right press on the blank part of the row renames the current page too",
+                   Strip::Dictionaries, 1, kBlankOfTheRow, Qt::RightButton, u"MOI"_s, false, kPage2,
+                   u"DIC INTERNE"_s, u"MARTIN"_s, {u"DUPONT"_s, u"MOI"_s, u"SCRIPT_E"_s, u"SCRIPT_I"_s}, {},
+                   u"Dr Martin"_s},
+        RenameCase{"edge: a left press on the blank part of the row opens no prompt", Strip::Dictionaries, 0,
+                   kBlankOfTheRow, Qt::LeftButton, std::nullopt, false, {}, {}, {}, kLabels, {}, u"Dr Martin"_s},
+        RenameCase{"nominal: the blank part of the scripts' row renames the current script page",
+                   Strip::Scripts, 0, kBlankOfTheRow, Qt::RightButton, u"LETTRE"_s, false, kPage1,
+                   u"TRA EXTERNE"_s, u"DUPONT"_s, {u"DUPONT"_s, u"MARTIN"_s, u"LETTRE"_s, u"SCRIPT_I"_s}, {},
                    u"Dr Martin"_s},
         RenameCase{"nominal: the internal dictionary page keeps an author already set",
                    Strip::Dictionaries, 1, 1, Qt::RightButton, u"MOI"_s, false, kPage2, u"DIC INTERNE"_s,

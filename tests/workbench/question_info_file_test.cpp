@@ -68,7 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SafetyCase{"robustness_climbing_out", u"../../etc/x"_s, PathRules::posix(), false},
                     SafetyCase{"robustness_sub_folder", u"A/B"_s, PathRules::posix(), false},
                     SafetyCase{"robustness_backslash_on_every_host", u"A\\B"_s, PathRules::posix(), false},
-                    SafetyCase{"robustness_two_dots_alone", u".."_s, PathRules::posix(), false},
+                    SafetyCase{"nominal_two_dots_inside_cannot_leave_the_folder", u"A..B"_s, PathRules::posix(),
+                               true},
+                    SafetyCase{"nominal_two_dots_alone_name_the_file_at_dots", u".."_s, PathRules::posix(), true},
                     SafetyCase{"robustness_drive_colon_on_windows", u"C:x"_s, PathRules::windows(), false}),
     [](const testing::TestParamInfo<SafetyCase> &info) { return std::string(info.param.label); });
 

@@ -127,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(Table, QuestionInfoFileNameTable,
                                                      u"@A.TXT"_s},
                                          FileNameRow{"edge: no closing bracket gives an empty key", u"NOM"_s,
                                                      u"@.TXT"_s},
-                                         FileNameRow{"edge: empty brackets give an empty key", u"<>"_s, u"@.TXT"_s}),
+                                         FileNameRow{"edge: empty brackets give an empty key", u"<>"_s, u"@.TXT"_s},
+                                         FileNameRow{"edge: two dots inside a key cannot leave the folder",
+                                                     u"<A..B>"_s, u"@A..B.TXT"_s}),
                          test::IntentName{});
 
 TEST_F(QuestionInfoTest, MemoDoubleClickOpensOnlyAnExistingFileWhileItsMenuCreatesOne)
@@ -167,23 +169,34 @@ TEST_F(QuestionInfoTest, WithoutSelectedQuestionNothingIsWrittenOrOpened)
 }
 
 // A key from a file could climb out of the listed folder through the information file's path.
-TEST_F(QuestionInfoTest, KeyThatWouldLeaveTheFolderNamesNoFileAndSaysSo)
+// Such a question has no file: selecting it is as silent as for any question without one, and
+// only the commands that ask for the file explain why there is none.
+TEST_F(QuestionInfoTest, KeyThatWouldLeaveTheFolderIsSilentOnSelectionAndExplainedWhenItsFileIsAskedFor)
 {
     const QString listed = folder.mkdir(u"dicos"_s);
     w->JvFileListBox1->setFolder(listed);
-    showQuestions({u"<../../x>"_s});
+    showQuestions({u"<NOM>"_s, u"<../../x>"_s, u"<A\\B>"_s});
+    folder.write(u"dicos/@NOM.TXT"_s, "nom");
     clickQuestion(0);
+    clickQuestion(1);
+    pressInList(QKeySequence(Qt::Key_Down));
+    pressInList(QKeySequence(Qt::Key_Up));
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, itemCentre(2));
+    QTest::mouseDClick(w->Memo_QUESTIONS->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.records().isEmpty());
+    EXPECT_EQ(w->Memo_QUESTIONS->text(), u"nom"_s);
+    EXPECT_TRUE(shell.calls.isEmpty());
+
+    clickQuestion(1);
     const QString expected = questionInfoLookupErrorText(questionInfoKeyRefusedText(u"../../x"_s), QString(),
                                                          u"../../x"_s);
-    EXPECT_EQ(dialogs.messages(MessageKind::Plain), QStringList{expected});
-
-    dialogs.clear();
     choose(u"mnuQuestions_PROP"_s);
-    EXPECT_EQ(dialogs.messages(MessageKind::Plain), QStringList{expected});
+    choose(u"Ouvrir1"_s);
+    EXPECT_EQ(dialogs.messages(MessageKind::Plain), (QStringList{expected, expected}));
     EXPECT_TRUE(dialogs.errors().isEmpty());
     EXPECT_TRUE(shell.calls.isEmpty());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
-    EXPECT_EQ(QDir(listed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+    EXPECT_EQ(QDir(listed).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"@NOM.TXT"_s});
 }
 
 TEST_F(QuestionInfoTest, TemplateThatCannotBeWrittenStopsBeforeTheEditor)
