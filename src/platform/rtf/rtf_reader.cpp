@@ -1471,9 +1471,12 @@ void Reader::endRow()
 {
     if (top().dest != Dest::Main)
         return;
-    // A row that closes nothing changes nothing, hidden text waiting included.
-    if (m_run.isEmpty() && m_pieces.empty() && m_cellParagraphs.empty() && m_rowCells.empty())
+    // A row that closes nothing changes nothing, hidden text waiting included. It counts as read
+    // all the same: a field kept whole would bring it back where there is a row to close.
+    if (m_run.isEmpty() && m_pieces.empty() && m_cellParagraphs.empty() && m_rowCells.empty()) {
+        ++m_visible;
         return;
+    }
     flushHidden();
     flushRun();
     if (!m_pieces.empty() || !m_cellParagraphs.empty())

@@ -109,6 +109,8 @@ std::vector<DamagedCase> damagedCases()
          u"\uFFFCun"_s},
         {"robustness: field showing nothing that starts a row definition of its own",
          head + "\\cellx4\\cell`\\row{\\field\\trowd}b\\cell p", u"\n\n`\nb\n\np"_s},
+        {"robustness: field holding only a row end, then a list label",
+         head + "{\\field{\\row}}{\\pntext 1.}x", u"1.x"_s},
     };
 }
 
