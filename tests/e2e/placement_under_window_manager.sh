@@ -29,7 +29,8 @@ start() {
   ./orvanto >/dev/null 2>&1 &
   pid=$!
   window=""
-  for _ in $(seq 100); do
+  # A loaded machine (or a sanitizer build) can take many seconds to show the window.
+  for _ in $(seq 300); do
     window=$(xdotool search --pid "$pid" --onlyvisible --name "Orvanto :" 2>/dev/null | head -1 || true)
     [ -n "$window" ] && break
     sleep 0.2
@@ -40,7 +41,7 @@ start() {
 quit() {
   xdotool windowfocus --sync "$window" || true
   xdotool key --clearmodifiers ctrl+q
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then echo "Ctrl+Q did not close the window"; kill "$pid"; exit 1; fi
   wait "$pid" || true
 }
