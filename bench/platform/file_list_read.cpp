@@ -4,8 +4,8 @@
 #include "bench_main.h"
 
 #include "platform/commands/command_dispatcher.h"
-#include "platform/widgets/file_list_box.h"
 #include "platform/files/file_mask.h"
+#include "platform/widgets/file_list_box.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 

@@ -10,10 +10,10 @@
 // standard error. Any error (a repeated key, a file that cannot be read or written) is printed
 // there with its text, the exit status is 1 and OUT is not written.
 #include "platform/commands/command_dispatcher.h"
-#include "platform/text/dictionary_file.h"
-#include "platform/widgets/key_value_grid.h"
 #include "platform/files/known_files.h"
 #include "platform/platform_error.h"
+#include "platform/text/dictionary_file.h"
+#include "platform/widgets/key_value_grid.h"
 #include "support/scripted_dialogs.h"
 #include "utility/grid_sort.h"
 #include "workbench/rules/dictionary_tidying.h"

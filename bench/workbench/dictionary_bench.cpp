@@ -7,10 +7,10 @@
 #include "bench_main.h"
 
 #include "platform/commands/command_dispatcher.h"
-#include "platform/text/dictionary_file.h"
 #include "platform/files/file_io.h"
-#include "platform/widgets/key_value_grid.h"
 #include "platform/files/known_files.h"
+#include "platform/text/dictionary_file.h"
+#include "platform/widgets/key_value_grid.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "utility/grid_sort.h"

@@ -7,9 +7,9 @@
 //   grouping the same lines already in memory (counter "x_in_memory": what reading, writing
 //   and re-reading the list add).
 #include "bench_main.h"
-#include "platform/widgets/file_list_box.h"
-#include "platform/widgets/edit_box.h"
 #include "platform/host/registry.h"
+#include "platform/widgets/edit_box.h"
+#include "platform/widgets/file_list_box.h"
 #include "support/fixed_clock.h"
 #include "support/recording_shell.h"
 #include "support/scripted_dialogs.h"

@@ -4,8 +4,8 @@
 #include "bench_grids.h"
 #include "bench_main.h"
 
-#include "platform/widgets/check_list_box.h"
 #include "platform/commands/command_dispatcher.h"
+#include "platform/widgets/check_list_box.h"
 #include "platform/widgets/key_value_grid.h"
 #include "support/scripted_dialogs.h"
 #include "utility/grid_sort.h"

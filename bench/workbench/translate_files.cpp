@@ -9,14 +9,14 @@
 //   count: N       the number of dictionary rows applied
 //   title: TITLE   the notification's title
 //   ms: M          the milliseconds of the translation alone
-#include "platform/text/dictionary_file.h"
 #include "platform/files/file_io.h"
-#include "platform/widgets/key_value_grid.h"
 #include "platform/files/known_files.h"
-#include "platform/platform_error.h"
 #include "platform/host/registry.h"
-#include "platform/widgets/rich_text_editor.h"
+#include "platform/platform_error.h"
 #include "platform/rtf/rtf.h"
+#include "platform/text/dictionary_file.h"
+#include "platform/widgets/key_value_grid.h"
+#include "platform/widgets/rich_text_editor.h"
 #include "support/fixed_clock.h"
 #include "support/recording_shell.h"
 #include "support/scripted_dialogs.h"

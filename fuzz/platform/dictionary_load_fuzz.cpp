@@ -4,11 +4,11 @@
 // back into a second grid unchanged.
 #include "platform/commands/command_dispatcher.h"
 #include "platform/host/dialogs.h"
-#include "platform/text/dictionary_file.h"
-#include "platform/widgets/key_value_grid.h"
 #include "platform/platform_error.h"
+#include "platform/text/dictionary_file.h"
 #include "platform/text/text_encoding.h"
 #include "platform/text/text_file.h"
+#include "platform/widgets/key_value_grid.h"
 
 #include <QApplication>
 

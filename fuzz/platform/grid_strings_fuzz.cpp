@@ -2,8 +2,8 @@
 // included, and checks every step against a plain list searched line by line. The list's hash
 // index is only recomputed lazily after lines shift, which is where a fault would hide: a key
 // found on the wrong line, a repeated key let in, a freed key still refused.
-#include "platform/text/key_value_strings.h"
 #include "platform/platform_error.h"
+#include "platform/text/key_value_strings.h"
 
 #include <QStringList>
 

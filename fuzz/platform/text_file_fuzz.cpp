@@ -1,8 +1,8 @@
 // Reader of dictionary and question-list files: any bytes either give lines or a clear
 // refusal; lines that were read come back unchanged from a write in the encoding found; the
 // plain-text mode accepts and refuses the same bytes and sees the same text.
-#include "platform/text/plain_text_file.h"
 #include "platform/platform_error.h"
+#include "platform/text/plain_text_file.h"
 #include "platform/text/text_file.h"
 
 #include <cstdint>

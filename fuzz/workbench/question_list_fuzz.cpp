@@ -3,9 +3,9 @@
 // every question, and a question's information file must stay inside the listed folder.
 //
 // Input: dictionary lines, a byte 0x01, then questions; lines end at "\n".
-#include "platform/text/key_value_strings.h"
 #include "platform/files/path_rules.h"
 #include "platform/platform_error.h"
+#include "platform/text/key_value_strings.h"
 #include "workbench/rules/question_info_file.h"
 #include "workbench/rules/question_list.h"
 

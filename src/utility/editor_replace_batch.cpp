@@ -1,8 +1,8 @@
 #include "utility/editor_replace_batch.h"
 
-#include "platform/widgets/rich_text_editor.h"
 #include "platform/host/screen_cursor.h"
 #include "platform/text/text_search.h"
+#include "platform/widgets/rich_text_editor.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

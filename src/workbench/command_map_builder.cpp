@@ -1,9 +1,9 @@
 #include "workbench/command_map.h"
 
 #include "platform/commands/command_dispatcher.h"
+#include "platform/commands/popup_menu.h"
 #include "platform/widgets/file_list_box.h"
 #include "platform/widgets/key_value_grid.h"
-#include "platform/commands/popup_menu.h"
 
 #include <QAction>
 #include <QApplication>

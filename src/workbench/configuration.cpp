@@ -3,13 +3,13 @@
 #include "workbench/tform1.h"
 
 #include "platform/commands/command_dispatcher.h"
-#include "platform/host/dialogs.h"
 #include "platform/files/file_io.h"
+#include "platform/files/path_rules.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/shell.h"
 #include "platform/widgets/key_value_grid.h"
 #include "platform/widgets/page_control.h"
-#include "platform/files/path_rules.h"
 #include "platform/widgets/rich_text_editor.h"
-#include "platform/host/shell.h"
 #include "platform/widgets/tri_state_check_box.h"
 #include "utility/kx32_ini.h"
 

@@ -2,14 +2,14 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/text/dictionary_file.h"
-#include "platform/host/file_dialog_object.h"
 #include "platform/files/file_io.h"
+#include "platform/files/path_rules.h"
+#include "platform/host/file_dialog_object.h"
+#include "platform/platform_error.h"
+#include "platform/text/dictionary_file.h"
 #include "platform/widgets/file_list_box.h"
 #include "platform/widgets/key_value_grid.h"
 #include "platform/widgets/page_control.h"
-#include "platform/files/path_rules.h"
-#include "platform/platform_error.h"
 #include "utility/kx32_ini.h"
 #include "workbench/rules/dictionary_load.h"
 #include "workbench/rules/file_label.h"

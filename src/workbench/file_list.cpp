@@ -2,12 +2,12 @@
 
 #include "workbench/tform1.h"
 
+#include "platform/files/path_rules.h"
 #include "platform/host/dialogs.h"
+#include "platform/host/shell.h"
 #include "platform/widgets/edit_box.h"
 #include "platform/widgets/file_list_box.h"
 #include "platform/widgets/page_control.h"
-#include "platform/files/path_rules.h"
-#include "platform/host/shell.h"
 #include "platform/widgets/tab_set.h"
 #include "utility/system_routines.h"
 #include "workbench/rules/entry_rename.h"

@@ -3,10 +3,10 @@
 #include "workbench/tform1.h"
 
 #include "platform/host/dialogs.h"
+#include "platform/platform_error.h"
+#include "platform/text/key_value_strings.h"
 #include "platform/widgets/key_value_grid.h"
 #include "platform/widgets/key_value_grid_model.h"
-#include "platform/text/key_value_strings.h"
-#include "platform/platform_error.h"
 #include "platform/widgets/tab_set.h"
 #include "platform/widgets/tri_state_check_box.h"
 #include "utility/grid_sort.h"

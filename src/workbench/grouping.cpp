@@ -2,12 +2,12 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/host/dialogs.h"
-#include "platform/widgets/edit_box.h"
-#include "platform/host/file_dialog_object.h"
 #include "platform/files/file_io.h"
-#include "platform/widgets/file_list_box.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/file_dialog_object.h"
 #include "platform/text/text_file.h"
+#include "platform/widgets/edit_box.h"
+#include "platform/widgets/file_list_box.h"
 #include "utility/grid_sort.h"
 #include "workbench/rules/dictionary_grouping.h"
 

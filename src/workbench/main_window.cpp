@@ -1,10 +1,10 @@
 #include "workbench/tform1.h"
 
 #include "platform/commands/command_dispatcher.h"
-#include "platform/host/dialogs.h"
 #include "platform/commands/drop_target.h"
-#include "platform/host/file_dialog_object.h"
 #include "platform/commands/focus_exit_tracker.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/file_dialog_object.h"
 #include "platform/widgets/page_control.h"
 #include "utility/kx32_ini.h"
 #include "workbench/command_map.h"

@@ -2,13 +2,13 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/widgets/caption_panel.h"
-#include "platform/widgets/check_list_box.h"
 #include "platform/commands/command_dispatcher.h"
 #include "platform/commands/drop_target.h"
+#include "platform/commands/focus_exit_tracker.h"
+#include "platform/widgets/caption_panel.h"
+#include "platform/widgets/check_list_box.h"
 #include "platform/widgets/edit_box.h"
 #include "platform/widgets/file_list_box.h"
-#include "platform/commands/focus_exit_tracker.h"
 #include "platform/widgets/key_value_grid.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/page_control.h"

@@ -2,14 +2,14 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/widgets/check_list_box.h"
-#include "platform/host/dialogs.h"
 #include "platform/files/file_io.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/shell.h"
+#include "platform/text/text_encoding.h"
+#include "platform/widgets/check_list_box.h"
 #include "platform/widgets/file_list_box.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/rich_text_editor.h"
-#include "platform/host/shell.h"
-#include "platform/text/text_encoding.h"
 #include "workbench/rules/question_info_file.h"
 
 using namespace Qt::StringLiterals;

@@ -2,14 +2,14 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/widgets/check_list_box.h"
-#include "platform/host/dialogs.h"
 #include "platform/files/file_io.h"
+#include "platform/host/dialogs.h"
+#include "platform/text/text_file.h"
+#include "platform/widgets/check_list_box.h"
 #include "platform/widgets/file_list_box.h"
 #include "platform/widgets/key_value_grid.h"
 #include "platform/widgets/page_control.h"
 #include "platform/widgets/rich_text_editor.h"
-#include "platform/text/text_file.h"
 #include "utility/grid_sort.h"
 #include "workbench/rules/messages.h"
 #include "workbench/rules/question_list.h"

@@ -2,13 +2,13 @@
 
 #include "workbench/tform1.h"
 
+#include "platform/files/file_io.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/file_dialog_object.h"
-#include "platform/files/file_io.h"
+#include "platform/host/shell.h"
 #include "platform/widgets/file_list_box.h"
 #include "platform/widgets/page_control.h"
 #include "platform/widgets/rich_text_editor.h"
-#include "platform/host/shell.h"
 #include "utility/kx32_ini.h"
 #include "workbench/rules/file_label.h"
 #include "workbench/rules/label_line.h"

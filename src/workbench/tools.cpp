@@ -2,10 +2,10 @@
 
 #include "workbench/tform1.h"
 
-#include "platform/host/dialogs.h"
-#include "platform/host/file_dialog_object.h"
 #include "platform/files/file_io.h"
 #include "platform/files/path_rules.h"
+#include "platform/host/dialogs.h"
+#include "platform/host/file_dialog_object.h"
 #include "platform/host/screen_cursor.h"
 #include "platform/host/shell.h"
 #include "utility/kx32_ini.h"

@@ -3,10 +3,10 @@
 #include "workbench/tform1.h"
 
 #include "platform/host/dialogs.h"
+#include "platform/host/screen_cursor.h"
 #include "platform/widgets/key_value_grid.h"
 #include "platform/widgets/page_control.h"
 #include "platform/widgets/rich_text_editor.h"
-#include "platform/host/screen_cursor.h"
 #include "platform/widgets/tab_set.h"
 #include "utility/editor_replace_batch.h"
 #include "utility/pattern_presence.h"

@@ -1,12 +1,12 @@
 #include "utility/grid_sort.h"
 
 #include "platform/commands/command_dispatcher.h"
-#include "platform/widgets/key_value_grid.h"
 #include "platform/text/key_value_strings.h"
-#include "support/text_test_helpers.h"
+#include "platform/widgets/key_value_grid.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "support/scripted_dialogs.h"
+#include "support/text_test_helpers.h"
 
 #include <gtest/gtest.h>
 

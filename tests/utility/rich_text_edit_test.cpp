@@ -1,9 +1,9 @@
 // Copying one script editor into another, and replacing every occurrence of a text in one.
 
 #include "platform/commands/command_dispatcher.h"
+#include "platform/host/screen_cursor.h"
 #include "platform/platform_error.h"
 #include "platform/widgets/rich_text_editor.h"
-#include "platform/host/screen_cursor.h"
 #include "support/qt_printers.h"
 #include "support/scripted_dialogs.h"
 #include "utility/editor_replace_batch.h"

@@ -1,7 +1,7 @@
 #include "utility/text_markers.h"
 
-#include "support/text_test_helpers.h"
 #include "support/qt_printers.h"
+#include "support/text_test_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "window_fixture.h"
 
-#include "platform/text/dictionary_file.h"
 #include "platform/host/file_dialog_object.h"
+#include "platform/text/dictionary_file.h"
+#include "platform/text/key_value_strings.h"
 #include "platform/widgets/file_list_box.h"
 #include "platform/widgets/key_value_grid.h"
-#include "platform/text/key_value_strings.h"
 #include "platform/widgets/page_control.h"
-#include "support/text_test_helpers.h"
 #include "support/qt_printers.h"
+#include "support/text_test_helpers.h"
 #include "utility/kx32_ini.h"
 
 #include <QDir>

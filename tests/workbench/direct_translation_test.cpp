@@ -4,11 +4,11 @@
 
 #include "translation_fixture.h"
 
+#include "platform/host/screen_cursor.h"
 #include "platform/widgets/edit_box.h"
 #include "platform/widgets/key_value_grid.h"
 #include "platform/widgets/page_control.h"
 #include "platform/widgets/rich_text_editor.h"
-#include "platform/host/screen_cursor.h"
 #include "platform/widgets/tab_set.h"
 #include "support/qt_printers.h"
 #include "workbench/rules/messages.h"

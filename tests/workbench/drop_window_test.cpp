@@ -3,8 +3,8 @@
 
 #include "file_panel_fixture.h"
 
-#include "platform/widgets/check_list_box.h"
 #include "platform/commands/command_dispatcher.h"
+#include "platform/widgets/check_list_box.h"
 #include "platform/widgets/key_value_grid.h"
 #include "platform/widgets/page_control.h"
 #include "platform/widgets/rich_text_editor.h"

@@ -1,8 +1,8 @@
 #include "grid_editing_fixture.h"
 #include "main_menu_driving.h"
 
-#include "platform/widgets/edit_box.h"
 #include "platform/commands/focus_exit_tracker.h"
+#include "platform/widgets/edit_box.h"
 #include "platform/widgets/rich_text_editor.h"
 #include "platform/widgets/tri_state_check_box.h"
 #include "support/case_names.h"

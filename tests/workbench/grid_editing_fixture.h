@@ -2,8 +2,8 @@
 
 #include "window_fixture.h"
 
-#include "platform/widgets/key_value_grid.h"
 #include "platform/text/key_value_strings.h"
+#include "platform/widgets/key_value_grid.h"
 #include "platform/widgets/page_control.h"
 
 #include <QAction>

@@ -3,11 +3,11 @@
 
 #include "file_panel_fixture.h"
 
-#include "platform/widgets/edit_box.h"
 #include "platform/host/file_dialog_object.h"
+#include "platform/text/text_encoding.h"
+#include "platform/widgets/edit_box.h"
 #include "platform/widgets/key_value_grid.h"
 #include "platform/widgets/rich_text_editor.h"
-#include "platform/text/text_encoding.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "workbench/rules/dictionary_grouping.h"

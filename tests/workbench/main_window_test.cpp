@@ -1,11 +1,11 @@
 #include "window_fixture.h"
 
+#include "platform/text/key_value_strings.h"
 #include "platform/widgets/caption_panel.h"
 #include "platform/widgets/check_list_box.h"
 #include "platform/widgets/edit_box.h"
 #include "platform/widgets/file_list_box.h"
 #include "platform/widgets/key_value_grid.h"
-#include "platform/text/key_value_strings.h"
 #include "platform/widgets/page_control.h"
 #include "platform/widgets/rich_text_editor.h"
 #include "platform/widgets/status_bar.h"

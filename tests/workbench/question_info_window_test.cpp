@@ -1,11 +1,11 @@
 #include "question_list_fixture.h"
 
+#include "platform/text/text_encoding.h"
 #include "platform/widgets/file_list_box.h"
 #include "platform/widgets/memo.h"
-#include "platform/text/text_encoding.h"
-#include "support/text_test_helpers.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
+#include "support/text_test_helpers.h"
 #include "workbench/rules/question_info_file.h"
 
 #include <QDir>

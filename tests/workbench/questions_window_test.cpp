@@ -1,15 +1,15 @@
 #include "question_list_fixture.h"
 
+#include "platform/text/key_value_strings.h"
+#include "platform/text/text_encoding.h"
 #include "platform/widgets/file_list_box.h"
 #include "platform/widgets/key_value_grid.h"
-#include "platform/text/key_value_strings.h"
 #include "platform/widgets/memo.h"
 #include "platform/widgets/page_control.h"
 #include "platform/widgets/rich_text_editor.h"
-#include "platform/text/text_encoding.h"
-#include "support/text_test_helpers.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
+#include "support/text_test_helpers.h"
 #include "workbench/rules/messages.h"
 
 #include <QFile>

@@ -3,13 +3,13 @@
 
 #include "window_fixture.h"
 
+#include "platform/platform_error.h"
 #include "platform/widgets/file_list_box.h"
 #include "platform/widgets/page_control.h"
-#include "platform/platform_error.h"
 #include "platform/widgets/rich_text_editor.h"
-#include "support/text_test_helpers.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
+#include "support/text_test_helpers.h"
 #include "utility/kx32_ini.h"
 #include "workbench/rules/messages.h"
 

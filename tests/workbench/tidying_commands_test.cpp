@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
-#include "platform/widgets/key_value_grid.h"
 #include "platform/text/key_value_strings.h"
+#include "platform/widgets/key_value_grid.h"
 #include "support/qt_printers.h"
 #include "workbench/rules/messages.h"
 

@@ -2,9 +2,9 @@
 
 #include "window_fixture.h"
 
+#include "platform/host/screen_cursor.h"
 #include "platform/platform_error.h"
 #include "platform/widgets/rich_text_editor.h"
-#include "platform/host/screen_cursor.h"
 #include "support/qt_printers.h"
 #include "utility/kx32_ini.h"
 #include "workbench/rules/messages.h"

@@ -4,11 +4,11 @@
 #include "translation_fixture.h"
 
 #include "platform/commands/focus_exit_tracker.h"
+#include "platform/host/screen_cursor.h"
+#include "platform/platform_error.h"
 #include "platform/widgets/key_value_grid.h"
 #include "platform/widgets/page_control.h"
-#include "platform/platform_error.h"
 #include "platform/widgets/rich_text_editor.h"
-#include "platform/host/screen_cursor.h"
 #include "platform/widgets/tri_state_check_box.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"

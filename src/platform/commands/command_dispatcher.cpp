@@ -1,8 +1,8 @@
 #include "platform/commands/command_dispatcher.h"
 
 #include "platform/host/dialogs.h"
-#include "platform/platform_error.h"
 #include "platform/host/screen_cursor.h"
+#include "platform/platform_error.h"
 
 #include <QString>
 

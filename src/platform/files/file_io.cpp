@@ -1,8 +1,8 @@
 #include "platform/files/file_io.h"
 
 #include "platform/files/file_write.h"
-#include "platform/platform_error.h"
 #include "platform/files/system_reason.h"
+#include "platform/platform_error.h"
 
 #include <QDir>
 #include <QFile>

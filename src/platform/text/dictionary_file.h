@@ -4,8 +4,8 @@
 // back from it. A read decides the encoding by the byte-order mark (none: Windows-1252) and the
 // list remembers it; a write uses the remembered encoding with its mark, CR LF after every line.
 
-#include "platform/text/key_value_strings.h"
 #include "platform/platform_error.h"
+#include "platform/text/key_value_strings.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

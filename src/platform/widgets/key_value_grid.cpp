@@ -2,9 +2,9 @@
 
 #include "platform/commands/command_bars.h"
 #include "platform/commands/command_dispatcher.h"
+#include "platform/platform_error.h"
 #include "platform/widgets/grid_cell_delegate.h"
 #include "platform/widgets/grid_title_header.h"
-#include "platform/platform_error.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/widgets/key_value_grid_model.h"
 #include "platform/text/key_value_strings.h"
+#include "platform/widgets/key_value_grid_model.h"
 
 #include <QColor>
 #include <QPointer>

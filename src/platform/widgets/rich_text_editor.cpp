@@ -2,8 +2,8 @@
 
 #include "platform/commands/command_dispatcher.h"
 #include "platform/files/known_files.h"
-#include "platform/text/plain_text_file.h"
 #include "platform/rtf/rtf.h"
+#include "platform/text/plain_text_file.h"
 #include "platform/text/text_search.h"
 #include "platform/text/windows1252.h"
 

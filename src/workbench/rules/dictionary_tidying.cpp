@@ -1,7 +1,7 @@
 #include "workbench/rules/dictionary_tidying.h"
 
-#include "platform/widgets/key_value_grid.h"
 #include "platform/text/key_value_strings.h"
+#include "platform/widgets/key_value_grid.h"
 #include "utility/grid_sort.h"
 #include "utility/text_trim.h"
 

@@ -1,6 +1,6 @@
 #include "platform/commands/command_dispatcher.h"
-#include "platform/platform_error.h"
 #include "platform/host/screen_cursor.h"
+#include "platform/platform_error.h"
 #include "support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "platform/files/file_io.h"
 
 #include "platform/files/known_files.h"
-#include "platform/platform_error.h"
 #include "platform/files/system_reason.h"
+#include "platform/platform_error.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "support/temp_folder.h"

@@ -1,6 +1,6 @@
 #include "platform/host/desktop_launcher.h"
-#include "platform/platform_error.h"
 #include "platform/host/shell.h"
+#include "platform/platform_error.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "support/temp_folder.h"

@@ -1,5 +1,5 @@
-#include "platform/text/key_value_strings.h"
 #include "platform/platform_error.h"
+#include "platform/text/key_value_strings.h"
 
 #include "support/case_names.h"
 #include "support/qt_printers.h"

@@ -1,6 +1,6 @@
-#include "platform/widgets/check_list_box.h"
 #include "platform/commands/command_dispatcher.h"
 #include "platform/platform_error.h"
+#include "platform/widgets/check_list_box.h"
 #include "support/scripted_dialogs.h"
 
 #include <QApplication>

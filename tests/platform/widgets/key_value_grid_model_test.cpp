@@ -1,6 +1,6 @@
-#include "platform/widgets/key_value_grid_model.h"
-#include "platform/text/key_value_strings.h"
 #include "platform/platform_error.h"
+#include "platform/text/key_value_strings.h"
+#include "platform/widgets/key_value_grid_model.h"
 
 #include "support/case_names.h"
 #include "support/qt_printers.h"

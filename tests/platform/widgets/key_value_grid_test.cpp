@@ -1,6 +1,6 @@
 #include "platform/commands/command_dispatcher.h"
-#include "platform/widgets/key_value_grid.h"
 #include "platform/platform_error.h"
+#include "platform/widgets/key_value_grid.h"
 
 #include "support/case_names.h"
 #include "support/qt_printers.h"

@@ -1,6 +1,6 @@
 #include "platform/commands/command_dispatcher.h"
-#include "platform/platform_error.h"
 #include "platform/files/known_files.h"
+#include "platform/platform_error.h"
 #include "platform/widgets/rich_text_editor.h"
 
 #include "platform/rtf/rtf_test_support.h"

@@ -1,8 +1,8 @@
 #include "workbench/rules/dictionary_grouping.h"
 
 #include "platform/text/key_value_strings.h"
-#include "support/text_test_helpers.h"
 #include "support/qt_printers.h"
+#include "support/text_test_helpers.h"
 
 #include <QCollator>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "workbench/rules/dictionary_tidying.h"
 
-#include "platform/text/key_value_strings.h"
 #include "platform/platform_error.h"
-#include "support/text_test_helpers.h"
+#include "platform/text/key_value_strings.h"
 #include "support/qt_printers.h"
+#include "support/text_test_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "workbench/rules/label_line.h"
 
-#include "support/text_test_helpers.h"
 #include "support/qt_printers.h"
+#include "support/text_test_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "workbench/rules/messages.h"
 
-#include "support/text_test_helpers.h"
 #include "support/qt_printers.h"
+#include "support/text_test_helpers.h"
 
 #include <gtest/gtest.h>
 

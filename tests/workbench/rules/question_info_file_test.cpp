@@ -1,8 +1,8 @@
 #include "workbench/rules/question_info_file.h"
 
 #include "platform/text/text_file.h"
-#include "support/text_test_helpers.h"
 #include "support/qt_printers.h"
+#include "support/text_test_helpers.h"
 
 #include <gtest/gtest.h>
 

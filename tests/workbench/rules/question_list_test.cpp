@@ -1,7 +1,7 @@
 #include "workbench/rules/question_list.h"
 
-#include "platform/text/key_value_strings.h"
 #include "platform/platform_error.h"
+#include "platform/text/key_value_strings.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "utility/grid_sort.h"
