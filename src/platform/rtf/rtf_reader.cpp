@@ -151,6 +151,7 @@ struct Field
     quint8 uc = 1;
     bool hidden = false;
     quint64 visibleAtStart = 0;
+    quint64 bodyBytesAtStart = 0;
     qsizetype pendingRawAtStart = 0;
     qsizetype hiddenAtStart = 0;
     // A list label read inside a field kept whole comes back with the field's raw copy: it
@@ -277,6 +278,9 @@ private:
     // Counts what the document shows: text, pictures, ends of paragraphs, cells and rows.
     quint64 m_visible = 0;
     quint64 m_keptRaw = 0;  // counts the pieces of hidden text and raw RTF kept
+    // Counts the bytes read as text of the body, shown or not: how a byte reads depends on the
+    // code page of the font in force.
+    quint64 m_bodyBytes = 0;
     bool m_bodyStarted = false;
     int m_skip = 0;  // fallback characters still to skip after \uN
     char16_t m_highSurrogate = 0;
@@ -523,9 +527,11 @@ void Reader::finishClosing(State &closed, const Token *t)
     case Closing::Field: {
         Field &field = m_fields[size_t(closed.chr.field - 1)];
         // A field that showed nothing (no result) is kept whole, so it is not lost; raw pieces
-        // of its own already kept go, since the whole group holds them.
-        if (field.characters == 0 && field.visibleAtStart == m_visible && t && top().dest == Dest::Main
-            && !top().suppress && m_pendingRaw.size() >= field.pendingRawAtStart
+        // of its own already kept go, since the whole group holds them. Not one that read text
+        // bytes which showed nothing (a control byte, a lead byte without its trail): the copy
+        // is read again where another font may be in force, whose code page shows them.
+        if (field.characters == 0 && field.visibleAtStart == m_visible && field.bodyBytesAtStart == m_bodyBytes
+            && t && top().dest == Dest::Main && !top().suppress && m_pendingRaw.size() >= field.pendingRawAtStart
             && m_hiddenRaw.size() >= field.hiddenAtStart && m_label.size() >= field.labelAtStart) {
             flushRun();
             m_pendingRaw.truncate(field.pendingRawAtStart);
@@ -695,8 +701,8 @@ bool Reader::destination(Word word, const Token &t, bool starred)
         if (!inBody || s.hasDestination)
             return false;
         startBody();
-        m_fields.push_back(Field{{}, {}, 0, m_wordStart, s.uc, s.chr.hidden, m_visible, m_pendingRaw.size(),
-                                 m_hiddenRaw.size(), m_label.size(), rowMark()});
+        m_fields.push_back(Field{{}, {}, 0, m_wordStart, s.uc, s.chr.hidden, m_visible, m_bodyBytes,
+                                 m_pendingRaw.size(), m_hiddenRaw.size(), m_label.size(), rowMark()});
         s.chr.field = int(m_fields.size());
         s.closing = Closing::Field;
         return true;
@@ -1125,6 +1131,8 @@ void Reader::textBytes(QByteArrayView bytes, const Token &t)
         keepHidden(t);
         return;
     }
+    if (s.dest == Dest::Main && !s.suppress)
+        m_bodyBytes += quint64(bytes.size());
     int codePage = m_codePage;
     if (s.dest == Dest::Main && s.chr.font >= 0) {
         auto it = m_fonts.find(s.chr.font);

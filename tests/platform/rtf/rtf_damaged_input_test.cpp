@@ -111,6 +111,14 @@ std::vector<DamagedCase> damagedCases()
          head + "\\cellx4\\cell`\\row{\\field\\trowd}b\\cell p", u"\n\n`\nb\n\np"_s},
         {"robustness: field holding only a row end, then a list label",
          head + "{\\field{\\row}}{\\pntext 1.}x", u"1.x"_s},
+        // A byte that shows nothing in one code page shows in another: a field made of such
+        // bytes must not come back, written where another font is in force, as text.
+        {"robustness: DEL ending \\field in a font of another code page",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset128 J;}}a{\\f1\\field\x7f}b}", u"ab"_s},
+        {"robustness: field holding a double-byte lead byte alone",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset128 J;}}a{\\f1\\field{\\fldrslt \\'81}}b}", u"ab"_s},
+        {"robustness: field holding a control byte that another code page reads as DEL",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset128 J;}}\\f1 a{\\f0\\field\\'1c}b\\par}", u"ab"_s},
     };
 }
 
