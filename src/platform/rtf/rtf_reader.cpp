@@ -262,8 +262,8 @@ private:
     // \bin payloads: the fallback characters that did not follow are made up for, so that a
     // second reading skips as many as the first.
     void keepSkippedHidden(int count) { m_hiddenRaw += QByteArray(count, '?'); }
-    // Grows with everything taken into the document, shown or kept raw.
-    quint64 readSoFar() const { return m_visible + m_keptRaw; }
+    // Grows with everything taken into the document, shown or kept raw, list labels included.
+    quint64 readSoFar() const { return m_visible + m_keptRaw + m_labelPieces; }
     void startBody() { m_bodyStarted = true; }
 
     const QByteArray &m_bytes;
@@ -278,6 +278,7 @@ private:
     // Counts what the document shows: text, pictures, ends of paragraphs, cells and rows.
     quint64 m_visible = 0;
     quint64 m_keptRaw = 0;  // counts the pieces of hidden text and raw RTF kept
+    quint64 m_labelPieces = 0;  // counts the pieces of list label text read
     // Counts the bytes read as text of the body, shown or not: how a byte reads depends on the
     // code page of the font in force.
     quint64 m_bodyBytes = 0;
@@ -1246,8 +1247,10 @@ void Reader::text(QStringView s)
         break;
     case Dest::ListLabel:
         // A label inside a shape or object kept raw comes back with it: not shown twice.
-        if (!st.suppress)
+        if (!st.suppress && !s.isEmpty()) {
             m_label += s;
+            ++m_labelPieces;
+        }
         break;
     default:
         break;

@@ -111,6 +111,10 @@ std::vector<DamagedCase> damagedCases()
          head + "\\cellx4\\cell`\\row{\\field\\trowd}b\\cell p", u"\n\n`\nb\n\np"_s},
         {"robustness: field holding only a row end, then a list label",
          head + "{\\field{\\row}}{\\pntext 1.}x", u"1.x"_s},
+        {"robustness: list label, then a shape, in the group of a field",
+         head + "a{\\field{\\listtext 1.}\\shp}b", u"1.a\uFFFCb"_s},
+        {"robustness: list label, then a picture Qt cannot draw, in the group of a field",
+         head + "a{\\field{\\listtext 1.}\\pict\\wmetafile8 00}b", u"1.a\uFFFCb"_s},
         // A byte that shows nothing in one code page shows in another: a field made of such
         // bytes must not come back, written where another font is in force, as text.
         {"robustness: DEL ending \\field in a font of another code page",
