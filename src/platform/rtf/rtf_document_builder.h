@@ -2,12 +2,13 @@
 
 #include "platform/rtf/rtf_model.h"
 
+#include <QPointer>
 #include <QTextCursor>
+#include <QTextList>
 
 #include <unordered_map>
 
 class QTextDocument;
-class QTextList;
 
 namespace orvanto::rtf {
 
@@ -27,7 +28,9 @@ private:
     QTextCursor m_cursor;
     // The document's first block, and the block Qt leaves after a table, are empty and waiting.
     bool m_reuseBlock = true;
-    std::unordered_map<qint64, QTextList *> m_lists;
+    // Qt deletes a list when its last item goes, as merging table cells can do to an empty
+    // item: a later item of that list then starts a new one.
+    std::unordered_map<qint64, QPointer<QTextList>> m_lists;
 };
 
 } // namespace orvanto::rtf

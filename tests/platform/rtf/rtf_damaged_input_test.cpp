@@ -115,6 +115,10 @@ std::vector<DamagedCase> damagedCases()
          head + "a{\\field{\\listtext 1.}\\shp}b", u"1.a\uFFFCb"_s},
         {"robustness: list label, then a picture Qt cannot draw, in the group of a field",
          head + "a{\\field{\\listtext 1.}\\pict\\wmetafile8 00}b", u"1.a\uFFFCb"_s},
+        {"robustness: list item in a cell that a merge empties, then the same list after the table",
+         head + "{\\*\\listtable{\\list{\\listlevel\\levelnfc0}\\listid1}}\\ls1\\cellx100\\cell\\cell"
+                "\\clmrg\\cellx200 x\\par}",
+         u"\n\nx"_s},
         // A byte that shows nothing in one code page shows in another: a field made of such
         // bytes must not come back, written where another font is in force, as text.
         {"robustness: DEL ending \\field in a font of another code page",
