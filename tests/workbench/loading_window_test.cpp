@@ -363,33 +363,56 @@ TEST_F(LoadingTest, ANameHoldingALineBreakGivesALabelNamingTheRecordedWorkingCop
 }
 
 // The press first moves the focus: leaving the grid saves it ("Sauvegarde Auto"), a new working
-// file appears and the list is re-read before the press reaches it. The press still lands on the
-// entry that was under the mouse.
-TEST_F(LoadingTest, AClickThatSavesTheGridOnItsWayLoadsTheEntryClickedNotTheOneMovedUnderTheMouse)
+// file appears and the list is re-read before the press reaches it. What the press begins still
+// acts on the entry that was under the mouse.
+class ExitReReadsTheListTest : public LoadingTest
 {
-    for (const char *name : {"b", "c", "d"})
-        folder.write(QString::fromLatin1(name) + u".dico"_s, QByteArray("<CLE>=") + name + "\r\n");
-    list->refresh();
-    w->AUTO_SAVE->setTicked(true);
-    // The external working copy, A.DICO, comes first in the list once written.
-    w->TabSheet_DIC_EXT->setCaption(u"A"_s);
-    KeyValueGrid *grid = w->ValueListEditor_EXT;
-    grid->strings().replaceAll({u"<NOM>=nom"_s});
-    w->PageControl_DICOS->setActivePageIndex(0);
-    QCoreApplication::processEvents();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualRect(grid->model()->index(0, KeyValueGrid::valueColumn)).center());
-    QTest::keyClicks(QApplication::focusWidget(), u"s"_s);
-    ASSERT_EQ(gridLines(grid), QStringList{u"<NOM>=noms"_s});
-    ASSERT_FALSE(folder.exists(u"A.DICO"_s));
+protected:
+    void SetUp() override
+    {
+        LoadingTest::SetUp();
+        for (const char *name : {"b", "c", "d"})
+            folder.write(QString::fromLatin1(name) + u".dico"_s, QByteArray("<CLE>=") + name + "\r\n");
+        list->refresh();
+        w->AUTO_SAVE->setTicked(true);
+        // The external working copy, A.DICO, comes first in the list once written.
+        w->TabSheet_DIC_EXT->setCaption(u"A"_s);
+        grid = w->ValueListEditor_EXT;
+        grid->strings().replaceAll({u"<NOM>=nom"_s});
+        w->PageControl_DICOS->setActivePageIndex(0);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(0, KeyValueGrid::valueColumn)).center());
+        QTest::keyClicks(QApplication::focusWidget(), u"s"_s);
+        ASSERT_EQ(gridLines(grid), QStringList{u"<NOM>=noms"_s});
+        ASSERT_FALSE(folder.exists(u"A.DICO"_s));
+    }
 
+    void expectCLoaded()
+    {
+        EXPECT_TRUE(folder.exists(u"A.DICO"_s));
+        EXPECT_EQ(list->selectedPath(), QDir::toNativeSeparators(folder.file(u"c.dico"_s)));
+        EXPECT_EQ(gridLines(grid), QStringList{u"<CLE>=c"_s});
+        EXPECT_EQ(w->TabSheet_DIC_EXT->caption(), u"C"_s);
+        EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'\n').toStdString();
+    }
+
+    KeyValueGrid *grid = nullptr;
+};
+
+TEST_F(ExitReReadsTheListTest, AClickLoadsTheEntryClickedNotTheOneMovedUnderTheMouse)
+{
     clickEntry(u"c.dico"_s);
+    expectCLoaded();
+}
 
-    EXPECT_TRUE(folder.exists(u"A.DICO"_s));
-    EXPECT_EQ(list->selectedPath(), QDir::toNativeSeparators(folder.file(u"c.dico"_s)));
-    EXPECT_EQ(gridLines(grid), QStringList{u"<CLE>=c"_s});
-    EXPECT_EQ(w->TabSheet_DIC_EXT->caption(), u"C"_s);
-    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'\n').toStdString();
+TEST_F(ExitReReadsTheListTest, ADoubleClickLoadsAndOpensTheEntryClickedNotTheOneMovedUnderTheMouse)
+{
+    doubleClickEntry(u"c.dico"_s);
+    expectCLoaded();
+    using Shell = test::RecordingShell;
+    const QString c = QDir::toNativeSeparators(folder.file(u"c.dico"_s));
+    EXPECT_EQ(shell.calls, (QList<Shell::Call>{{Shell::Kind::TextEditor, c, {}}}));
 }
 
 } // namespace
