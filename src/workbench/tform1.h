@@ -297,6 +297,7 @@ public:
     void TRA_UNI_L1Execute();
     void WriteScriptStamp(RichTextEditor *editor, bool force);
     void TRA_COMMENTExecute();
+    void TRA1Click();
     void Baliser1Click();
     void Insrer1Click();
     void TRA_EXT_PASTEExecute();
