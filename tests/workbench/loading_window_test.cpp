@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTextBlock>
 
 using namespace Qt::StringLiterals;
 
@@ -338,6 +339,35 @@ TEST_F(LoadingTest, FileGoneSinceTheListWasReadShowsTheErrorAndKeepsThePageShown
     EXPECT_TRUE(dialogs.errors().first().contains(QDir::toNativeSeparators(path)));
     EXPECT_EQ(gridLines(w->ValueListEditor_INT), internal);
     EXPECT_EQ(w->PageControl_DICOS->activePageIndex(), 1);
+}
+
+// The external editor showed a letter, its caret in the letter's bold dark blue title; a script
+// loaded next shows in the plain editor's own format.
+TEST_F(LoadingTest, AScriptLoadedAfterALetterShowsInThePlainEditorsOwnFormat)
+{
+    folder.write(u"scripts/lettre.rtf"_s, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue128;}"
+                                          "\\f0\\fs32\\b\\cf1 Madame, Monsieur\\par}");
+    folder.write(u"scripts/script.TRAMEL"_s, "\xA3[SG : nom]#\r\n<AGE>");
+    showWorkFolder(u"scripts"_s);
+    list->setMask(u"*"_s);
+    clickEntry(u"lettre.rtf"_s);
+    ASSERT_FALSE(w->TRAMEL_EXT->plainTextMode());
+    w->TRAMEL_EXT->setSelection(3, 0);
+    ASSERT_EQ(w->TRAMEL_EXT->currentCharFormat().fontWeight(), QFont::Bold);
+
+    clickEntry(u"script.TRAMEL"_s);
+
+    ASSERT_TRUE(w->TRAMEL_EXT->plainTextMode());
+    EXPECT_EQ(w->TRAMEL_EXT->text(), u"£[SG : nom]#\r\n<AGE>"_s);
+    for (QTextBlock block = w->TRAMEL_EXT->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto run = block.begin(); !run.atEnd(); ++run) {
+            // The editor's own format sets none of these: its font and colours are the editor's.
+            const QTextCharFormat format = run.fragment().charFormat();
+            for (int property : {int(QTextFormat::FontWeight), int(QTextFormat::ForegroundBrush),
+                                 int(QTextFormat::FontPointSize), int(QTextFormat::FontFamilies)})
+                EXPECT_FALSE(format.hasProperty(property)) << run.fragment().text().toStdString() << " " << property;
+        }
+    }
 }
 
 // A name holding a line break: the label is one line, so the working copy named after it is the

@@ -103,7 +103,8 @@ void RichTextEditor::loadFromStream(const EditorStream &stream)
 {
     const bool rtf = stream.format == EditorStream::Format::Rtf;
     if (m_plainTextMode) {
-        replaceContentFromCode([&] { setPlainText(plainTextOf(stream)); });
+        const QString text = plainTextOf(stream);
+        replaceContentFromCode([&] { setPlainTextInDefaultFormat(text); });
     } else if (rtf) {
         showRtf(stream.rtf);
     } else if (textIsRtf(stream.text)) {
@@ -141,7 +142,14 @@ QStringList RichTextEditor::saveToFile(const QString &path, KnownFiles &files) c
 void RichTextEditor::showPlainText(const QString &text)
 {
     const QString wanted = normalizeLineBreaks(text);
-    replaceContentFromCode([&] { setPlainText(wanted); });
+    replaceContentFromCode([&] { setPlainTextInDefaultFormat(wanted); });
+}
+
+void RichTextEditor::setPlainTextInDefaultFormat(const QString &text)
+{
+    // Qt gives new plain text the format at the caret: after a letter, its bold or its colour.
+    setCurrentCharFormat(QTextCharFormat());
+    setPlainText(text);
 }
 
 void RichTextEditor::showRtf(const QByteArray &rtf)
@@ -225,7 +233,7 @@ void RichTextEditor::setText(const QString &text)
         return;
     editFromCode([&] {
         if (m_plainTextMode) {
-            setPlainText(wanted);
+            setPlainTextInDefaultFormat(wanted);
         } else {
             // The text comes as plain text and takes the default format, but the document stays,
             // with what it holds of its source for writing back (font and colour tables, its
@@ -242,7 +250,12 @@ void RichTextEditor::clearLines()
 {
     if (document()->isEmpty())
         return;
-    editFromCode([this] { clear(); });
+    editFromCode([this] {
+        clear();
+        // What a plain editor gets typed next takes its own format, not the removed letter's.
+        if (m_plainTextMode)
+            setCurrentCharFormat(QTextCharFormat());
+    });
 }
 
 bool RichTextEditor::isEmpty() const

@@ -106,6 +106,8 @@ private:
     // differs afterwards (or leaves it to an enclosing edit made by the program).
     void replaceContentFromCode(const std::function<void()> &replace);
     void showPlainText(const QString &text);
+    // Plain text in the editor's own format, whatever the text it replaces looked like.
+    void setPlainTextInDefaultFormat(const QString &text);
     void showRtf(const QByteArray &rtf);
 
     CommandDispatcher &m_dispatcher;

@@ -265,6 +265,47 @@ TEST_F(RichTextEditorFiles, SwitchingTheModeKeepsTheLookAndChangesOnlyHowTheCont
     EXPECT_EQ(changes, 0);
 }
 
+// A plain editor that showed a letter, with the caret in its bold dark blue text, shows plain
+// text later put into it in its own format, as a plain editor that never showed a letter does.
+TEST_F(RichTextEditorFiles, PlainTextAfterALetterTakesTheEditorsOwnFormat)
+{
+    const QByteArray letter = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue128;}"
+                              "\\f0\\fs32\\b\\cf1 Madame, Monsieur\\par}";
+    const QString script = u"£[SG : nom]#\r\n<AGE>"_s;
+    RichTextEditor fresh(dispatcher);
+    fresh.setText(script);
+    struct Route { const char *intent; std::function<void()> put; };
+    const Route routes[] = {
+        {"nominal: a plain file loaded", [&] {
+             editor.loadFromFile(folder.write(u"s.tramel"_s, "\xA3[SG : nom]#\r\n<AGE>"), files);
+         }},
+        {"nominal: plain text translated or copied in (a stream)", [&] {
+             editor.loadFromStream(EditorStream{EditorStream::Format::PlainText, script, {}});
+         }},
+        {"nominal: a text pasted by a command", [&] { editor.setText(script); }},
+        {"edge: the editor emptied, then typed in", [&] {
+             editor.clearLines();
+             editor.setFocus();
+             QTest::keyClicks(&editor, u"£[SG : nom]#"_s);
+             QTest::keyClick(&editor, Qt::Key_Return);
+             QTest::keyClicks(&editor, u"<AGE>"_s);
+         }},
+    };
+    editor.show();
+    for (const Route &route : routes) {
+        editor.setPlainTextMode(false);
+        editor.loadFromFile(folder.write(u"lettre.rtf"_s, letter), files);
+        ASSERT_TRUE(anyBold(*editor.document())) << route.intent;
+        editor.setSelection(3, 0);
+        editor.setPlainTextMode(true);
+
+        route.put();
+
+        EXPECT_EQ(editor.text(), script) << route.intent;
+        EXPECT_EQ(test::runsOf(*editor.document()), test::runsOf(*fresh.document())) << route.intent;
+    }
+}
+
 // ---- Whole-content streams between two editors ---------------------------------------------
 
 class RichTextEditorStreams : public RichTextEditorFiles
