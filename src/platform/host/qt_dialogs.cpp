@@ -72,7 +72,22 @@ QString balloonTitle(const QString &title)
 
 QString balloonText(const QString &text)
 {
-    return text.left(255);
+    constexpr qsizetype limit = 255;
+    if (text.size() <= limit)
+        return text;
+    // The list goes on past what the notice holds: it stops after its last whole line, and "…"
+    // on the line below says that more was left out.
+    const QString more = u"…"_s;
+    const QStringView room = QStringView(text).left(limit - more.size());
+    const qsizetype lastBreak = room.lastIndexOf(u'\n');
+    if (lastBreak >= 0)
+        return room.left(lastBreak + 1).toString() + more;
+    // One line longer than the notice: cut within it, never between the two halves of a
+    // character.
+    qsizetype cut = room.size();
+    if (cut > 0 && room.at(cut - 1).isHighSurrogate())
+        --cut;
+    return room.left(cut).toString() + more;
 }
 
 void QtDialogs::showMessage(MessageKind kind, const QString &text)

@@ -36,7 +36,8 @@ private:
 };
 
 // Where a tray balloon cannot show, these limits still hold: a title of at most 63 characters
-// and a text of at most 255.
+// and a text of at most 255. A longer text keeps its whole lines that fit and ends with a line
+// holding "…".
 QString balloonTitle(const QString &title);
 QString balloonText(const QString &text);
 
