@@ -1,7 +1,7 @@
 #include "platform/widgets/rich_text_editor.h"
 
 #include "platform/commands/command_dispatcher.h"
-#include "platform/files/known_files.h"
+#include "platform/files/known_bytes.h"
 #include "platform/rtf/rtf.h"
 #include "platform/text/plain_text_file.h"
 #include "platform/text/text_search.h"
@@ -120,9 +120,9 @@ QString RichTextEditor::plainTextOf(const EditorStream &stream)
     return normalizeLineBreaks(stream.format == EditorStream::Format::Rtf ? decodeWindows1252(stream.rtf) : stream.text);
 }
 
-void RichTextEditor::loadFromFile(const QString &path, KnownFiles &files)
+void RichTextEditor::loadFromFile(const QString &path, KnownBytes &known)
 {
-    files.load(path, [&](const QByteArray &bytes) {
+    known.load(path, [&](const QByteArray &bytes) {
         // Everything that can fail happens before the content is touched.
         if (!m_plainTextMode && !isPlainTextName(path) && isRtf(bytes))
             showRtf(bytes);
@@ -131,11 +131,21 @@ void RichTextEditor::loadFromFile(const QString &path, KnownFiles &files)
     });
 }
 
-QStringList RichTextEditor::saveToFile(const QString &path, KnownFiles &files) const
+QStringList RichTextEditor::saveToFile(const QString &path, KnownBytes &known) const
 {
-    if (m_plainTextMode || isPlainTextName(path))
-        return writePlainText(path, text(), files);
-    files.write(path, writeRtf(*document()));
+    if (m_plainTextMode || isPlainTextName(path)) {
+        // A letter on disk holds its text inside its markup: that text is what a "?" would lose.
+        const TextOfBytes textOf = [&](QByteArrayView bytes) {
+            const QByteArray file = bytes.toByteArray();
+            if (!isRtf(file))
+                return decodePlainText(bytes, path);
+            QTextDocument letter;
+            readRtf(file, letter);
+            return letter.toPlainText();
+        };
+        return writePlainText(path, text(), known, textOf);
+    }
+    known.write(path, writeRtf(*document()));
     return {};
 }
 
