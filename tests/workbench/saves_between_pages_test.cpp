@@ -154,6 +154,23 @@ TEST_F(FileListSaves, APartialLoadFromASubFolderKeepsTheProgramFoldersFileOfThat
     EXPECT_EQ(folder.read(u"sub/DUPONT_EXTERNE.DICO"_s), QByteArray("<A>=1\r\n<a>=2\r\n<B>=3\r\n"));
 }
 
+TEST_F(FileListSaves, ALoadedFileRenamedWithF2IsSavedOverWithoutACopyOfItsOwnBytes)
+{
+    folder.write(u"abc.dico"_s, "<_AUTEUR>=Dupont\r\n<NOM>=nom\r\n");
+    showFolder(folder.path());
+    clickEntry(u"abc.dico"_s);
+    ASSERT_EQ(w->TabSheet_DIC_EXT->caption(), u"ABC"_s);
+
+    // Accepting the offered name upper-cases it: abc.dico becomes ABC.dico, the page's file.
+    dialogs.answerText(u"ABC"_s);
+    pressInList(QKeySequence(Qt::Key_F2));
+    ASSERT_TRUE(list->entries().contains(u"ABC.dico"_s));
+
+    ASSERT_TRUE(w->runCommand(u"test"_s, &TForm1::DICO_EXT_SAVEExecute));
+    EXPECT_TRUE(folder.read(u"ABC.dico"_s).contains("<_AUTEUR>=Dupont\r\n"));
+    EXPECT_FALSE(folder.exists(u"ABC.dico.bak"_s));
+}
+
 TEST_F(FileListSaves, ADropOverAnEditedCopyAsksKeepsTheEditsAndLaterSavesLeaveThemKept)
 {
     const QByteArray colleagues = "<_AUTEUR>=Lefevre\r\n<NOM>=nom\r\n";
