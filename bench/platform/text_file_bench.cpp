@@ -1,6 +1,6 @@
 // Loading and saving a large dictionary (100,000 lines, about 4 MB) in each encoding: the
 // reads and writes the user waits for at start, at close and on every dictionary save.
-#include "platform/files/known_files.h"
+#include "platform/files/known_bytes.h"
 #include "platform/text/text_file.h"
 #include "support/temp_folder.h"
 
@@ -41,7 +41,7 @@ void BM_ReadTextLines(benchmark::State &state)
 {
     const test::TempFolder folder;
     const QString path = folder.file(u"grand.DICO"_s);
-    KnownFiles files;
+    KnownBytes files;
     writeTextLines(path, dictionaryLines(), encodingArg(state), files);
     const qint64 size = QFileInfo(path).size();
     for (auto _ : state) {
@@ -56,7 +56,7 @@ void BM_WriteTextLines(benchmark::State &state)
 {
     const test::TempFolder folder;
     const QString path = folder.file(u"grand.DICO"_s);
-    KnownFiles files;
+    KnownBytes files;
     for (auto _ : state)
         benchmark::DoNotOptimize(writeTextLines(path, dictionaryLines(), encodingArg(state), files));
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());

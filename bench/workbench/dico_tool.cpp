@@ -10,7 +10,7 @@
 // standard error. Any error (a repeated key, a file that cannot be read or written) is printed
 // there with its text, the exit status is 1 and OUT is not written.
 #include "platform/commands/command_dispatcher.h"
-#include "platform/files/known_files.h"
+#include "platform/files/known_bytes.h"
 #include "platform/platform_error.h"
 #include "platform/text/dictionary_file.h"
 #include "platform/widgets/key_value_grid.h"
@@ -51,16 +51,16 @@ void timed(const char *step, const std::function<void()> &work)
 }
 
 // The tool's run: a file it loaded is replaced without a copy, any other one is kept as .bak.
-KnownFiles knownFiles;
+KnownBytes knownBytes;
 
 void load(KeyValueGrid &grid, const QString &path)
 {
-    timed("load", [&] { loadDictionaryFile(grid.strings(), path, knownFiles); });
+    timed("load", [&] { loadDictionaryFile(grid.strings(), path, knownBytes); });
 }
 
 void save(KeyValueGrid &grid, const QString &path)
 {
-    timed("save", [&] { saveDictionaryFile(grid.strings(), path, knownFiles); });
+    timed("save", [&] { saveDictionaryFile(grid.strings(), path, knownBytes); });
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 #include "platform/commands/command_dispatcher.h"
 #include "platform/files/file_io.h"
-#include "platform/files/known_files.h"
+#include "platform/files/known_bytes.h"
 #include "platform/text/dictionary_file.h"
 #include "platform/widgets/key_value_grid.h"
 #include "support/scripted_dialogs.h"
@@ -89,7 +89,7 @@ struct DictionaryFile
         KeyValueStrings list;
         list.replaceAll(untidyLines(100'000, 1));
         list.setEncoding(encoding);
-        KnownFiles files;
+        KnownBytes files;
         saveDictionaryFile(list, path, files);
     }
     test::TempFolder folder;
@@ -128,7 +128,7 @@ void BM_LoadDictionaryFileIntoGrid(benchmark::State &state)
 {
     const DictionaryFile file(TextEncoding(state.range(0)));
     ShownGrid shown;
-    KnownFiles files;
+    KnownBytes files;
     compareWithReadAndSplit(state, file.path, [&] {
         loadDictionaryFile(shown.grid.strings(), file.path, files);
         QCoreApplication::processEvents();
@@ -139,7 +139,7 @@ void BM_SaveDictionaryFileFromGrid(benchmark::State &state)
 {
     const DictionaryFile file(TextEncoding(state.range(0)));
     ShownGrid shown;
-    KnownFiles files;
+    KnownBytes files;
     loadDictionaryFile(shown.grid.strings(), file.path, files);
     compareWithReadAndSplit(state, file.path, [&] { saveDictionaryFile(shown.grid.strings(), file.path, files); });
 }

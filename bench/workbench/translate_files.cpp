@@ -10,7 +10,7 @@
 //   title: TITLE   the notification's title
 //   ms: M          the milliseconds of the translation alone
 #include "platform/files/file_io.h"
-#include "platform/files/known_files.h"
+#include "platform/files/known_bytes.h"
 #include "platform/host/registry.h"
 #include "platform/platform_error.h"
 #include "platform/rtf/rtf.h"
@@ -66,7 +66,7 @@ bool parse(const QStringList &arguments, Options &options)
 
 void loadDictionary(KeyValueGrid *grid, const QString &path)
 {
-    KnownFiles files;
+    KnownBytes files;
     loadDictionaryFile(grid->strings(), path, files);
 }
 
@@ -126,7 +126,7 @@ int main(int argc, char **argv)
         if (options.rich) {
             window.TRAMEL_EXT->setPlainTextMode(false);
             target->setPlainTextMode(false);
-            window.TRAMEL_EXT->loadFromFile(options.script, window.knownFiles());
+            window.TRAMEL_EXT->loadFromFile(options.script, window.knownBytes(window.TRAMEL_EXT));
         } else {
             window.TRAMEL_EXT->setText(readUtf8Script(options.script));
         }

@@ -181,7 +181,7 @@ const C::Menu kMainMenu[] = {
     {u"Action1", u"Traductions", u"", kTraductions, kNothing},
     {u"DICO1", u"DICO", u"", kDico, kNothing},
     // Opening this menu, or its shortcut, first frames the focused script editor's selection.
-    {u"TRA1", u"TRAMEL", u"", kTramel, RUNS(TRA_COMMENTExecute)},
+    {u"TRA1", u"TRAMEL", u"", kTramel, RUNS(TRA1Click)},
     {u"Outils1", u"Outils", u"", kOutils, kNothing},
     {u"N1", u"?", u"", kAide, kNothing},
 };

@@ -7,11 +7,13 @@
 #include "platform/files/path_rules.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/shell.h"
+#include "platform/platform_error.h"
 #include "platform/widgets/key_value_grid.h"
 #include "platform/widgets/page_control.h"
 #include "platform/widgets/rich_text_editor.h"
 #include "platform/widgets/tri_state_check_box.h"
 #include "utility/kx32_ini.h"
+#include "workbench/rules/messages.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -80,8 +82,8 @@ void TForm1::INI_GETExecute()
     steps.runStep([&] { AUTO_TRAD->setTicked(INI_ReadBool(kOptions, kAutoTrad, false, ini)); });
     steps.runStep([&] { AUTO_SAVE->setTicked(INI_ReadBool(kOptions, kAutoSave, true, ini)); });
 
-    // A file that fails to load here stays unknown, so the save at close keeps it as NAME.bak
-    // before writing over it (known_files.h).
+    // A file that fails to load here leaves its page knowing no bytes, so the save at close keeps
+    // it as NAME.bak before writing over it (known_bytes.h).
     const auto load = [&](const QString &handlerName, Handler handler) {
         steps.runStep([&] { executeCommand(handlerName, handler); });
     };
@@ -101,26 +103,35 @@ void TForm1::INI_GETExecute()
     });
 }
 
-// Stops at the first step that fails: with a settings file that cannot be written, nothing at
-// all is saved.
+// Every step runs, also after one failed: a file that cannot be written costs no other file its
+// save. The failures are then reported together, in the order they happened.
 void TForm1::INI_SAVEExecute()
 {
     const QString ini = settingsFile();
-    SaveFormPlacement(*this, programName(), ini);
-    INI_SaveChecks(*this, ini);
-    INI_WriteBool(kOptions, kAutoTrad, AUTO_TRAD->ticked(), ini);
-    INI_WriteBool(kOptions, kAutoSave, AUTO_SAVE->ticked(), ini);
+    QStringList failures;
+    const auto step = [&](const std::function<void()> &save) { m_dispatcher->runStep(save, failures); };
+    const auto save = [&](const QString &handlerName, Handler handler) {
+        step([&] { executeCommand(handlerName, handler); });
+    };
 
-    executeCommand(u"DICO_QUESTIONS_SAVEExecute"_s, &TForm1::DICO_QUESTIONS_SAVEExecute);
-    executeCommand(u"DICO_EXT_SAVEExecute"_s, &TForm1::DICO_EXT_SAVEExecute);
-    executeCommand(u"DICO_INT_SAVEExecute"_s, &TForm1::DICO_INT_SAVEExecute);
-    executeCommand(u"DICO_FUSION_SAVEExecute"_s, &TForm1::DICO_FUSION_SAVEExecute);
-    executeCommand(u"DICO_VEL_SAVEExecute"_s, &TForm1::DICO_VEL_SAVEExecute);
+    step([&] { SaveFormPlacement(*this, programName(), ini); });
+    step([&] { INI_SaveChecks(*this, ini); });
+    step([&] { INI_WriteBool(kOptions, kAutoTrad, AUTO_TRAD->ticked(), ini); });
+    step([&] { INI_WriteBool(kOptions, kAutoSave, AUTO_SAVE->ticked(), ini); });
+
+    save(u"DICO_QUESTIONS_SAVEExecute"_s, &TForm1::DICO_QUESTIONS_SAVEExecute);
+    save(u"DICO_EXT_SAVEExecute"_s, &TForm1::DICO_EXT_SAVEExecute);
+    save(u"DICO_INT_SAVEExecute"_s, &TForm1::DICO_INT_SAVEExecute);
+    save(u"DICO_FUSION_SAVEExecute"_s, &TForm1::DICO_FUSION_SAVEExecute);
+    save(u"DICO_VEL_SAVEExecute"_s, &TForm1::DICO_VEL_SAVEExecute);
 
     for (RichTextEditor *editor : {TRAMEL_EXT, TRAMEL_INT, TRAMEL_ORVANTO})
-        writeScriptFile(editor, scriptWorkingCopy(editor));
+        step([&] { writeScriptFile(editor, scriptWorkingCopy(editor)); });
 
-    INI_WriteInteger(kDisplay, kScriptsPane, scriptsPaneHeight(), ini);
+    step([&] { INI_WriteInteger(kDisplay, kScriptsPane, scriptsPaneHeight(), ini); });
+
+    if (!failures.isEmpty())
+        throw PlatformError(failedSavesText(failures));
 }
 
 bool TForm1::closeAfterSaving()

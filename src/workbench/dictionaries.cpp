@@ -45,9 +45,12 @@ QString workingCopyPath(const QString &programFolder, const QString &name)
     return resolveCaseInsensitively(programFolder + name);
 }
 
-QString fusionFileName(const TForm1 &form)
+// Named after both page labels, cut when the folder's file system cannot take the whole name.
+QString fusionFileOf(const TForm1 &form)
 {
-    return form.TabSheet_DIC_EXT->caption() + u'_' + form.TabSheet_DIC_INT->caption() + u".OVX"_s;
+    const QString folder = form.programFolder();
+    return fusionFileName(form.TabSheet_DIC_EXT->caption(), form.TabSheet_DIC_INT->caption(),
+                          [&](const QString &name) { return fileNameFits(folder, name); });
 }
 
 // The file a dictionary is loaded from, when there is one: the stored path, or the working copy
@@ -74,7 +77,7 @@ void saveWorkingCopy(TForm1 &form, const WorkingCopy &copy)
     if (copy.page->caption().isEmpty())
         copy.page->setCaption(copy.defaultLabel);
     const QString path = workingCopyPath(form.programFolder(), copy.page->caption() + kDictionaryExtension);
-    saveDictionaryFile(copy.grid->strings(), path, form.knownFiles());
+    saveDictionaryFile(copy.grid->strings(), path, form.knownBytes(copy.grid));
     INI_WriteString(kSection, copy.settingsKey, path, form.settingsFile());
     form.JvFileListBox1->refresh();
 }
@@ -87,7 +90,7 @@ void loadRecorded(TForm1 &form, KeyValueGrid *grid, const QString &settingsKey, 
     const QString path = INI_ReadString(kSection, settingsKey, form.programFolder() + defaultName, form.settingsFile());
     const std::optional<QString> file = existingDictionaryFile(path);
     if (file)
-        loadLabelledDictionary(grid->strings(), *file, form.knownFiles(), [&] { setLabel(GetFileLabel(*file)); });
+        loadLabelledDictionary(grid->strings(), *file, form.knownBytes(grid), [&] { setLabel(GetFileLabel(*file)); });
 }
 
 struct SaveAsDialog
@@ -133,7 +136,7 @@ void TForm1::DICO_EXT_SAVEASExecute()
     if (askSavePath(*this, dialog)) {
         const QString path = SaveDialog1->fileName;
         requireRecordablePath(path);
-        saveDictionaryFile(ValueListEditor_EXT->strings(), path, m_knownFiles);
+        saveDictionaryFile(ValueListEditor_EXT->strings(), path, knownBytes(ValueListEditor_EXT));
         const QString label = GetFileLabel(path);
         TabSheet_DIC_EXT->setCaption(label);
         TabSheet_TRA_EXT->setCaption(label);
@@ -149,7 +152,7 @@ void TForm1::DICO_INT_SAVEASExecute()
     if (askSavePath(*this, dialog)) {
         const QString path = SaveDialog1->fileName;
         requireRecordablePath(path);
-        saveDictionaryFile(ValueListEditor_INT->strings(), path, m_knownFiles);
+        saveDictionaryFile(ValueListEditor_INT->strings(), path, knownBytes(ValueListEditor_INT));
         TabSheet_DIC_INT->setCaption(GetFileLabel(path));
         INI_WriteString(kSection, u"INTERNE"_s, path, settingsFile());
     }
@@ -162,7 +165,8 @@ void TForm1::DICO_FUSION_SAVESAExecute()
                               TabSheet_DIC_EXT->caption() + u'_' + TabSheet_DIC_INT->caption(),
                               u"OVX|*.OVX|Tous|*.*"_s, u"OVX"_s};
     if (askSavePath(*this, dialog))
-        saveDictionaryFile(ValueListEditor_FUSION->strings(), SaveDialog1->fileName, m_knownFiles);
+        saveDictionaryFile(ValueListEditor_FUSION->strings(), SaveDialog1->fileName,
+                           knownBytes(ValueListEditor_FUSION));
     JvFileListBox1->refresh();
 }
 
@@ -184,14 +188,14 @@ void TForm1::DICO_INT_LOADExecute()
 
 void TForm1::DICO_FUSION_SAVEExecute()
 {
-    saveDictionaryFile(ValueListEditor_FUSION->strings(), workingCopyPath(programFolder(), fusionFileName(*this)),
-                       m_knownFiles);
+    saveDictionaryFile(ValueListEditor_FUSION->strings(), workingCopyPath(programFolder(), fusionFileOf(*this)),
+                       knownBytes(ValueListEditor_FUSION));
 }
 
 void TForm1::DICO_FUSION_LOADExecute()
 {
-    if (const std::optional<QString> file = existingDictionaryFile(programFolder() + fusionFileName(*this)))
-        loadDictionaryFile(ValueListEditor_FUSION->strings(), *file, m_knownFiles);
+    if (const std::optional<QString> file = existingDictionaryFile(programFolder() + fusionFileOf(*this)))
+        loadDictionaryFile(ValueListEditor_FUSION->strings(), *file, knownBytes(ValueListEditor_FUSION));
 }
 
 void TForm1::DICO_FUSION_CREATEExecute()
@@ -208,7 +212,7 @@ void TForm1::DICO_VEL_LOADExecute()
 void TForm1::DICO_VEL_SAVEExecute()
 {
     const QString path = workingCopyPath(programFolder(), kVelmoraFile);
-    saveDictionaryFile(ValueListEditor_VELMORA->strings(), path, m_knownFiles);
+    saveDictionaryFile(ValueListEditor_VELMORA->strings(), path, knownBytes(ValueListEditor_VELMORA));
     INI_WriteString(kSection, u"VELMORA"_s, path, settingsFile());
     JvFileListBox1->refresh();
 }

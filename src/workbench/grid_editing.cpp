@@ -101,8 +101,8 @@ void TForm1::mnu_IN_ADDClick()
     ValueListEditor_INT->strings().append(QString());
 }
 
-// The row commands act on the row reported last, which a right click leaves on the grid's
-// current row, not on the row under the mouse.
+// The row commands act on the row reported last: the row a right click was made on, or the row
+// of the cell last typed in or clicked.
 void TForm1::mnu_IN_DELClick()
 {
     ValueListEditor_INT->deleteRow(EditRow);

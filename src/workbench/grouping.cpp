@@ -85,7 +85,9 @@ void TForm1::DICOS_JOINExecute()
     // Whatever folder the dialog ended in, the grouped file goes into the listed one, replacing
     // a file of that name in any letter case there.
     const QString path = resolveCaseInsensitively(groupedDictionaryPath(list.folder(), dialog.fileName));
-    writeTextLines(path, grouped.lines, TextEncoding::Ansi, m_knownFiles);
+    // No page shows the grouped file: an earlier one of that name is kept as NAME.bak.
+    KnownBytes none;
+    writeTextLines(path, grouped.lines, TextEncoding::Ansi, none);
     Edit_MASK->setText(u"_"_s);
     list.refresh();
     if (!grouped.leftOut.isEmpty())

@@ -20,6 +20,7 @@
 #include "workbench/rules/file_label.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -41,6 +42,20 @@ void showScriptPage(TForm1 &window, ScriptPage page)
     window.PageControl_SCRIPTS->setActivePageIndex(page);
 }
 
+// Whether copying the dropped file over the destination replaces other bytes than its own:
+// the destination is another file, not empty, that holds something else.
+bool dropCopyReplacesContent(const QString &dropped, const QString &destination)
+{
+    if (!fileExists(destination) || QFileInfo(destination).size() == 0
+        || QFileInfo(dropped).canonicalFilePath() == QFileInfo(destination).canonicalFilePath())
+        return false;
+    try {
+        return readWholeFile(destination) != readWholeFile(dropped);
+    } catch (const PlatformError &) {
+        return false; // the copy meets the same failure and says so
+    }
+}
+
 // The number of lines a list file holds, blank lines included, for the question asked before it
 // replaces a whole list.
 qsizetype fileLineCount(const QString &path)
@@ -50,7 +65,7 @@ qsizetype fileLineCount(const QString &path)
 
 void loadScript(TForm1 &window, RichTextEditor *editor, TabSheet *page, const QString &path)
 {
-    editor->loadFromFile(path, window.knownFiles());
+    editor->loadFromFile(path, window.knownBytes(editor));
     page->setCaption(GetFileLabel(path));
 }
 
@@ -66,7 +81,7 @@ void TForm1::LoadFileByType(const QString &file)
 
     const QString label = GetFileLabel(file);
     const auto loadDictionary = [&](KeyValueGrid *grid, TabSheet *page) {
-        loadLabelledDictionary(grid->strings(), file, m_knownFiles, [&] { page->setCaption(label); });
+        loadLabelledDictionary(grid->strings(), file, knownBytes(grid), [&] { page->setCaption(label); });
     };
     switch (loadTargetFor(tested, PageControl_DICOS->activePageIndex())) {
     case LoadTarget::Nothing:
@@ -93,7 +108,7 @@ void TForm1::LoadFileByType(const QString &file)
         if (!m_environment.dialogs->askOkCancel(MessageKind::Warning, question))
             return;
         showDictionaryPage(*this, VelmoraPage);
-        loadDictionaryFile(ValueListEditor_VELMORA->strings(), file, m_knownFiles);
+        loadDictionaryFile(ValueListEditor_VELMORA->strings(), file, knownBytes(ValueListEditor_VELMORA));
         return;
     }
     case LoadTarget::QuestionList: {
@@ -143,9 +158,10 @@ void TForm1::copyDroppedFile(const QString &dropped, const QString &destination)
     } catch (const PlatformError &) {
         return; // the copy would fail the same way, and a failed copy says nothing
     }
-    m_knownFiles.keepBeforeReplacing(destination, bytes);
-    if (CopyFileTo(dropped, destination))
-        m_knownFiles.noteWritten(destination, bytes);
+    // No page shows the bytes a copy replaces, even a file a page loaded: they are kept.
+    KnownBytes none;
+    none.keepBeforeReplacing(destination, bytes);
+    CopyFileTo(dropped, destination);
 }
 
 void TForm1::JvDragDrop1Drop(const QStringList &value)
@@ -167,17 +183,19 @@ void TForm1::JvDragDrop1Drop(const QStringList &value)
     // The tab moves before the question and stays even when the user cancels.
     if (kind->fileListTab >= 0)
         TabSet1->setTabIndex(kind->fileListTab);
-    if (!m_environment.dialogs->askOkCancel(MessageKind::Confirmation,
-                                            dropConfirmationText(kind->word, tested.upperFileName)))
-        return;
 
     // The copy goes into the listed folder under the upper-cased name, replacing a file of that
-    // name in any letter case there, which is kept as NAME.bak first when the user never saw it.
+    // name in any letter case there, which is kept as NAME.bak first; the question says so.
+    const QString destination =
+        resolveCaseInsensitively(withTrailingDelimiter(JvFileListBox1->folder()) + tested.upperFileName);
+    const QString replaced = dropCopyReplacesContent(dropped, destination) ? destination : QString();
+    if (!m_environment.dialogs->askOkCancel(MessageKind::Confirmation,
+                                            dropConfirmationText(kind->word, tested.upperFileName, replaced)))
+        return;
+
     // A copy that fails (the file lies there already, the folder is read-only) says nothing: the
     // file is loaded all the same.
-    QString destination = withTrailingDelimiter(JvFileListBox1->folder()) + tested.upperFileName;
     try {
-        destination = resolveCaseInsensitively(destination);
         copyDroppedFile(dropped, destination);
         JvFileListBox1->refresh();
     } catch (const PlatformError &error) {

@@ -13,6 +13,7 @@
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/tab_set.h"
 #include "platform/widgets/tri_state_check_box.h"
+#include "workbench/file_type_icons.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -133,6 +134,7 @@ void TForm1::buildFilePanel()
     JvFileListBox1 = named(new FileListBox(*m_dispatcher, m_environment.currentFolder, panel_Fichiers->body()),
                            u"JvFileListBox1"_s);
     JvFileListBox1->setToolTip(u"Liste des Fichiers Disponibles (Clic pour intégrer)"_s);
+    JvFileListBox1->setTypeIcons(fileTypeIcons());
     body->addWidget(JvFileListBox1, 1);
 }
 

@@ -60,8 +60,11 @@ void TForm1::mnuQuestions_PROPClick()
                 MessageKind::Plain, questionInfoLookupErrorText(questionInfoKeyRefusedText(key), path, key));
         return;
     }
-    if (!fileExists(path))
-        m_knownFiles.write(path, questionInfoTemplateBytes(key));
+    if (!fileExists(path)) {
+        // A new file: no page shows it.
+        KnownBytes none;
+        none.write(path, questionInfoTemplateBytes(key));
+    }
     if (fileExists(path))
         m_environment.shell->openInTextEditor(path);
 }

@@ -42,7 +42,7 @@ QString TForm1::questionsWorkingCopy() const
 
 void TForm1::readQuestionList(const QString &path)
 {
-    const TextLines read = loadTextLines(path, m_knownFiles);
+    const TextLines read = loadTextLines(path, knownBytes(JvCheckListBox_QUESTION));
     JvCheckListBox_QUESTION->setItems(read.lines);
     m_questionsEncoding = read.encoding;
 }
@@ -111,7 +111,8 @@ void TForm1::Rier2Click()
 void TForm1::DICO_QUESTIONS_SAVEExecute()
 {
     const QString path = questionsWorkingCopy();
-    m_questionsEncoding = writeTextLines(path, JvCheckListBox_QUESTION->items(), m_questionsEncoding, m_knownFiles);
+    m_questionsEncoding = writeTextLines(path, JvCheckListBox_QUESTION->items(), m_questionsEncoding,
+                                         knownBytes(JvCheckListBox_QUESTION));
     JvFileListBox1->refresh();
 }
 

@@ -54,6 +54,17 @@ void TForm1::TRA_COMMENTExecute()
     editor->replaceSelection(u"/* "_s + editor->selText() + u" */"_s);
 }
 
+// Opening the TRAMEL menu, by the mouse, the keyboard or its Ctrl+D, frames the focused script
+// editor's selection as "Commenter" does; with nothing selected it writes nothing, since opening
+// a menu is no edit of the script.
+void TForm1::TRA1Click()
+{
+    RichTextEditor *editor = focusedScriptEditor(*this);
+    if (!editor || editor->selText().isEmpty())
+        return;
+    TRA_COMMENTExecute();
+}
+
 void TForm1::Baliser1Click()
 {
     RichTextEditor *editor = focusedScriptEditor(*this);

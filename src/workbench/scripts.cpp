@@ -36,7 +36,7 @@ void reloadScript(TForm1 &window, RichTextEditor *editor, const QString &key, Ta
     const QString path = resolveCaseInsensitively(recorded);
     if (!fileExists(path))
         return;
-    editor->loadFromFile(path, window.knownFiles());
+    editor->loadFromFile(path, window.knownBytes(editor));
     if (!side)
         return;
     if (const std::optional<QString> label = scriptLabel(editor->text(), *side))
@@ -104,7 +104,7 @@ QString TForm1::scriptWorkingCopy(const RichTextEditor *editor) const
 
 void TForm1::writeScriptFile(RichTextEditor *editor, const QString &path)
 {
-    const QStringList unwritable = editor->saveToFile(path, m_knownFiles);
+    const QStringList unwritable = editor->saveToFile(path, knownBytes(editor));
     if (!unwritable.isEmpty())
         m_environment.dialogs->showMessage(MessageKind::Warning, unwritableCharactersWarningText(path, unwritable));
 }

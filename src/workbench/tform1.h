@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/files/known_files.h"
+#include "platform/files/known_bytes.h"
 #include "platform/text/text_encoding.h"
 #include "workbench/environment.h"
 
@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -139,9 +140,10 @@ public:
     const WorkbenchEnvironment &environment() const { return m_environment; }
     CommandDispatcher &dispatcher() const { return *m_dispatcher; }
     QString settingsFile() const;   // the INI file beside the executable
-    // What this run has loaded from its files and written to them: every load and write of a
-    // list, a grid or an editor goes through it, so no write replaces bytes the user never saw.
-    KnownFiles &knownFiles() { return m_knownFiles; }
+    // What a dictionary grid, a script editor or the question list last loaded from a file or
+    // wrote to one. Its loads and saves go through it, so that no save replaces bytes it never
+    // showed without keeping them as NAME.bak (known_bytes.h).
+    KnownBytes &knownBytes(const QObject *holder) { return m_knownBytes[holder]; }
     QString programFolder() const;  // the executable's folder, with a trailing delimiter
     // The control that holds the window's focus, also while one of its menus is open.
     QWidget *focusedControl() const;
@@ -178,7 +180,7 @@ private:
     QString programName() const;
     // The save at close; when it fails, whether the user closes anyway.
     bool closeAfterSaving();
-    KnownFiles m_knownFiles;
+    std::map<const QObject *, KnownBytes> m_knownBytes; // node-based: a reference stays valid
     // The scripts pane's height, set before the window is shown and applied once it is.
     std::optional<int> m_pendingScriptsPaneHeight;
 
@@ -297,6 +299,7 @@ public:
     void TRA_UNI_L1Execute();
     void WriteScriptStamp(RichTextEditor *editor, bool force);
     void TRA_COMMENTExecute();
+    void TRA1Click();
     void Baliser1Click();
     void Insrer1Click();
     void TRA_EXT_PASTEExecute();

@@ -395,7 +395,7 @@ TEST_F(CommandMapTest, PopupShortcutsActOnlyInTheirComponent)
         {"Ctrl+T in the internal editor does nothing", w.TRAMEL_INT, QKeySequence(u"Ctrl+T"_s), {}},
         {"Ctrl+S anywhere saves the external dictionary as", grid, QKeySequence(u"Ctrl+S"_s), {u"DICO_EXT_SAVEASExecute"_s}},
         {"Ctrl+D frames the selection, then starts the script tool", editor, QKeySequence(u"Ctrl+D"_s),
-         {u"TRA_COMMENTExecute"_s, u"OuvrirTramel1Click"_s}},
+         {u"TRA1Click"_s, u"OuvrirTramel1Click"_s}},
         {"Ctrl+Q anywhere quits", questions, QKeySequence(u"Ctrl+Q"_s), {u"FichierFileExit1"_s}},
     };
     for (const Case &c : cases) {

@@ -439,9 +439,10 @@ TEST_F(Configuration, AFileThatLoadsAtALaterRestoreIsSavedOverWithoutACopy)
 
 // ---- A save at close that fails ------------------------------------------------------------------
 
-TEST_F(Configuration, AReadOnlySettingsFileSavesNothingAndAsksBeforeClosing)
+TEST_F(Configuration, AReadOnlySettingsFileIsNamedOnceTheWorkingFilesAreSavedAndTheCloseAsks)
 {
-    const QString ini = folder.write(u"orvanto.INI"_s, "[OPTIONS]\r\nAUTOSAVE=1\r\n");
+    const QByteArray settings = "[OPTIONS]\r\nAUTOSAVE=1\r\n";
+    const QString ini = folder.write(u"orvanto.INI"_s, settings);
     ASSERT_TRUE(QFile::setPermissions(ini, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     TForm1 &w = shownWindow();
     w.TRAMEL_EXT->setText(u"à garder"_s);
@@ -450,17 +451,23 @@ TEST_F(Configuration, AReadOnlySettingsFileSavesNothingAndAsksBeforeClosing)
 
     dialogs.answerCancel();
     EXPECT_FALSE(closeWindow(w));
+    // Every settings write met the same refusal: it is named once.
     EXPECT_EQ(dialogs.errors(), QStringList{refused});
     EXPECT_EQ(dialogs.last().call, test::ScriptedDialogs::Call::Ask);
     EXPECT_EQ(dialogs.last().text, kCloseWithoutSaving);
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"orvanto.INI"_s});
+    EXPECT_EQ(folder.read(u"orvanto.INI"_s), settings);
+    // The files after the refused settings were saved all the same.
+    EXPECT_EQ(folder.read(u"~EXTERNE.TRAMEL"_s), QByteArray("\xE0 garder"));
+    for (const QString &name : {u"Externe.DICO"_s, u"Interne.DICO"_s, u"~VELMORA.DICO"_s, u"~ORVANTO.DICU"_s,
+                                u"~INTERNE.TRAMEL"_s, u"~ORVANTO.TRAU"_s})
+        EXPECT_TRUE(folder.exists(name)) << name.toStdString();
 
-    // Each close tries the whole save again; OK then closes without it.
+    // Each close tries the whole save again; OK then closes without the settings.
     dialogs.clear();
     dialogs.answerOk();
     EXPECT_TRUE(closeWindow(w));
     EXPECT_EQ(dialogs.errors(), QStringList{refused});
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"orvanto.INI"_s});
+    EXPECT_EQ(folder.read(u"orvanto.INI"_s), settings);
 }
 
 TEST_F(Configuration, SavingTheConfigurationWithAReadOnlySettingsFileOnlyShowsTheError)
@@ -485,8 +492,10 @@ TEST_F(Configuration, ACloseThatFailedSavesEverythingOnceTheFileCanBeWritten)
     dialogs.answerCancel();
     EXPECT_FALSE(closeWindow(w));
     ASSERT_EQ(dialogs.errors().size(), 1);
-    // The save stopped at the script: the pane height after it was not written.
-    EXPECT_EQ(setting(u"AFFICHAGE"_s, u"TEXTE"_s), u"(aucun)"_s);
+    EXPECT_TRUE(dialogs.errors().first().contains(QDir::toNativeSeparators(script)));
+    // The save went on after the script: the pane height after it was written.
+    EXPECT_EQ(setting(u"AFFICHAGE"_s, u"TEXTE"_s), u"296"_s);
+    EXPECT_EQ(folder.read(u"~EXTERNE.TRAMEL"_s), QByteArray("ancien"));
 
     ASSERT_TRUE(QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EXPECT_TRUE(closeWindow(w));

@@ -3,11 +3,15 @@
 
 #include "file_panel_fixture.h"
 
+#include "platform/widgets/key_value_grid.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "workbench/rules/messages.h"
 
 #include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QMenu>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -170,6 +174,50 @@ TEST_F(FileListCommandsTest, RenameCancelledOrWithoutACurrentEntryChangesNothing
     EXPECT_TRUE(folder.exists(u"travail/abc.dico"_s));
 }
 
+// A right click makes the entry under the mouse the current one, selected, before its menu
+// opens: the menu's commands act on that entry. It loads nothing.
+TEST_F(FileListCommandsTest, RenameFromARightClickActsOnTheEntryRightClicked)
+{
+    select(u"autre.dico"_s);
+    const QStringList externalBefore = w->ValueListEditor_EXT->strings().lines();
+    dialogs.answerText(u"XYZ"_s);
+
+    chooseInMenu(rightClickEntry(u"abc.dico"_s), u"Renommer1"_s);
+
+    ASSERT_EQ(dialogs.records().size(), 1) << dialogs.last().text.toStdString();
+    EXPECT_EQ(dialogs.last().initialText, u"ABC"_s);
+    EXPECT_EQ(list->entries(), (QStringList{u"archives"_s, u"autre.dico"_s, u"XYZ.dico"_s}));
+    EXPECT_EQ(folder.read(u"travail/XYZ.dico"_s), "<NOM>=nom\r\n");
+    EXPECT_EQ(w->ValueListEditor_EXT->strings().lines(), externalBefore) << "a right click loads nothing";
+}
+
+TEST_F(FileListCommandsTest, ARightClickInsideTheSelectionKeepsItAndMakesTheEntryCurrent)
+{
+    select(u"abc.dico"_s);
+    select(u"autre.dico"_s);
+    QMenu *menu = rightClickEntry(u"abc.dico"_s);
+    ASSERT_NE(menu, nullptr);
+    menu->close();
+
+    EXPECT_EQ(list->selectedCount(), 2);
+    EXPECT_EQ(list->selectedPath(), pathOf(u"abc.dico"_s));
+}
+
+TEST_F(FileListCommandsTest, EachKindOfWorkingFileHasAnIconOfItsOwn)
+{
+    const QStringList names{u"a.DICO"_s, u"b.DICU"_s, u"c.OVX"_s, u"d.TRAMEL"_s, u"e.TRAU"_s, u"f.RTF"_s, u"g.TXT"_s};
+    for (const QString &name : names)
+        folder.write(u"travail/"_s + name, "x");
+    list->setMask(u"*"_s);
+    QList<QImage> images;
+    for (const QString &name : names) {
+        const QModelIndex index = list->itemView()->model()->index(entryIndex(name), 0);
+        const QImage image = index.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+        EXPECT_FALSE(images.contains(image)) << name.toStdString() << " looks like another kind";
+        images.append(image);
+    }
+}
+
 // Deleting moves the entry to a trash in the test's own home.
 class DeleteEntryTest : public FileListCommandsTest
 {
@@ -225,6 +273,18 @@ TEST_F(DeleteEntryTest, FolderGoesToTheTrashWithItsContent)
 
     EXPECT_FALSE(folder.exists(u"travail/archives"_s));
     EXPECT_TRUE(inTrash(u"archives/vieux.dico"_s));
+}
+
+TEST_F(DeleteEntryTest, DeleteFromARightClickActsOnTheEntryRightClicked)
+{
+    select(u"autre.dico"_s);
+
+    chooseInMenu(rightClickEntry(u"abc.dico"_s), u"Supprimer1"_s);
+
+    EXPECT_TRUE(dialogs.records().isEmpty());
+    EXPECT_FALSE(folder.exists(u"travail/abc.dico"_s));
+    EXPECT_TRUE(inTrash(u"abc.dico"_s));
+    EXPECT_EQ(list->entries(), (QStringList{u"archives"_s, u"autre.dico"_s}));
 }
 
 TEST_F(DeleteEntryTest, NothingSelectedDeletesNothing)

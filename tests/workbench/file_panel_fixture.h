@@ -6,7 +6,10 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -46,10 +49,43 @@ protected:
         QTest::mouseClick(list->itemView()->viewport(), Qt::LeftButton, modifiers, entryCentre(entryIndex(name)));
     }
 
-    // The double click begins with the click that selects the entry, as the user's does.
+    // What the mouse sends for a double click: a press and a release, then the double click and
+    // its release, all where the entry was when the first press came.
     void doubleClickEntry(const QString &name)
     {
-        QTest::mouseDClick(list->itemView()->viewport(), Qt::LeftButton, {}, entryCentre(entryIndex(name)));
+        QWidget *target = list->itemView()->viewport();
+        const QPoint where = entryCentre(entryIndex(name));
+        QTest::mousePress(target, Qt::LeftButton, {}, where);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, where);
+        QTest::mouseDClick(target, Qt::LeftButton, {}, where);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, where);
+        QCoreApplication::processEvents();
+    }
+
+    // A right click on an entry: the press, then the context menu it brings. The list's pop-up
+    // menu when it opened.
+    QMenu *rightClickEntry(const QString &name)
+    {
+        QWidget *target = list->itemView()->viewport();
+        const QPoint where = entryCentre(entryIndex(name));
+        QTest::mousePress(target, Qt::RightButton, {}, where);
+        QContextMenuEvent byMouse(QContextMenuEvent::Mouse, where, target->mapToGlobal(where));
+        QApplication::sendEvent(target, &byMouse);
+        QTest::mouseRelease(target, Qt::RightButton, {}, where);
+        QCoreApplication::processEvents();
+        QMenu *menu = list->popupMenu();
+        return menu && menu->isVisible() ? menu : nullptr;
+    }
+
+    // Clicks the item of that name in the open menu, as the user chooses it.
+    void chooseInMenu(QMenu *menu, const QString &itemName)
+    {
+        ASSERT_NE(menu, nullptr);
+        QAction *item = menu->findChild<QAction *>(itemName);
+        ASSERT_NE(item, nullptr) << itemName.toStdString();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(menu->isVisible());
     }
 
     // A key pressed with the focus in the file list.

@@ -98,9 +98,9 @@ protected:
     }
 
     // A right click on a cell: the press, then the context menu it brings.
-    QMenu *rightClick(KeyValueGrid *grid, int row)
+    QMenu *rightClick(KeyValueGrid *grid, int row, int col = KeyValueGrid::valueColumn)
     {
-        const QPoint where = cellCentre(grid, row, KeyValueGrid::valueColumn);
+        const QPoint where = cellCentre(grid, row, col);
         QTest::mousePress(grid->viewport(), Qt::RightButton, {}, where);
         QContextMenuEvent byMouse(QContextMenuEvent::Mouse, where, grid->viewport()->mapToGlobal(where));
         QApplication::sendEvent(grid->viewport(), &byMouse);

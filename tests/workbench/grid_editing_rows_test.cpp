@@ -48,31 +48,35 @@ struct RightClickDelete
     const char *intent;
     bool external;
     const char *item;
+    int col;
 };
 
 class GridRightClickDelete : public test::GridEditingFixture, public testing::WithParamInterface<RightClickDelete>
 {
 };
 
-// The right click reports the grid's current row, not the row under the mouse, and the
-// delete acts on what was reported.
-TEST_P(GridRightClickDelete, DeletesTheCurrentRowNotTheOneUnderTheMouse)
+// The cell editor is open on <_AUTEUR>; a right click on the <NOM> row makes that row the current
+// one, and "Supprimer" deletes it.
+TEST_P(GridRightClickDelete, DeletesTheRowRightClickedNotTheCurrentOne)
 {
-    KeyValueGrid *grid = GetParam().external ? w->ValueListEditor_EXT : w->ValueListEditor_INT;
-    show(grid, {u"<A>=1"_s, u"<B>=2"_s, u"<C>=3"_s});
+    const RightClickDelete &c = GetParam();
+    KeyValueGrid *grid = c.external ? w->ValueListEditor_EXT : w->ValueListEditor_INT;
+    show(grid, {u"<_AUTEUR>=Dr Martin"_s, u"<NOM>=nom"_s, u"<AGE>=age"_s});
     click(grid, 1);
     ASSERT_EQ(grid->currentRow(), 1);
 
-    chooseInMenu(rightClick(grid, 3), QString::fromLatin1(GetParam().item));
+    chooseInMenu(rightClick(grid, 2, c.col), QString::fromLatin1(c.item));
 
-    EXPECT_EQ(grid->strings().lines(), (QStringList{u"<B>=2"_s, u"<C>=3"_s}));
+    EXPECT_EQ(grid->strings().lines(), (QStringList{u"<_AUTEUR>=Dr Martin"_s, u"<AGE>=age"_s}));
     EXPECT_TRUE(dialogs.records().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GridRightClickDelete,
-                         testing::Values(RightClickDelete{"nominal: external grid", true, "MenuItem2"},
-                                         RightClickDelete{"nominal: internal grid", false, "mnu_IN_DEL"}),
-                         test::IntentName());
+INSTANTIATE_TEST_SUITE_P(
+    Table, GridRightClickDelete,
+    testing::Values(RightClickDelete{"nominal: external grid", true, "MenuItem2", KeyValueGrid::valueColumn},
+                    RightClickDelete{"nominal: internal grid", false, "mnu_IN_DEL", KeyValueGrid::valueColumn},
+                    RightClickDelete{"edge: on the key column", true, "MenuItem2", KeyValueGridModel::KeyColumn}),
+    test::IntentName());
 
 // The one remembered row is shared by three grids; a report from one of them can leave a row
 // the other does not have.

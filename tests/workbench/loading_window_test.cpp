@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTextBlock>
 
 using namespace Qt::StringLiterals;
 
@@ -340,6 +341,35 @@ TEST_F(LoadingTest, FileGoneSinceTheListWasReadShowsTheErrorAndKeepsThePageShown
     EXPECT_EQ(w->PageControl_DICOS->activePageIndex(), 1);
 }
 
+// The external editor showed a letter, its caret in the letter's bold dark blue title; a script
+// loaded next shows in the plain editor's own format.
+TEST_F(LoadingTest, AScriptLoadedAfterALetterShowsInThePlainEditorsOwnFormat)
+{
+    folder.write(u"scripts/lettre.rtf"_s, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue128;}"
+                                          "\\f0\\fs32\\b\\cf1 Madame, Monsieur\\par}");
+    folder.write(u"scripts/script.TRAMEL"_s, "\xA3[SG : nom]#\r\n<AGE>");
+    showWorkFolder(u"scripts"_s);
+    list->setMask(u"*"_s);
+    clickEntry(u"lettre.rtf"_s);
+    ASSERT_FALSE(w->TRAMEL_EXT->plainTextMode());
+    w->TRAMEL_EXT->setSelection(3, 0);
+    ASSERT_EQ(w->TRAMEL_EXT->currentCharFormat().fontWeight(), QFont::Bold);
+
+    clickEntry(u"script.TRAMEL"_s);
+
+    ASSERT_TRUE(w->TRAMEL_EXT->plainTextMode());
+    EXPECT_EQ(w->TRAMEL_EXT->text(), u"£[SG : nom]#\r\n<AGE>"_s);
+    for (QTextBlock block = w->TRAMEL_EXT->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto run = block.begin(); !run.atEnd(); ++run) {
+            // The editor's own format sets none of these: its font and colours are the editor's.
+            const QTextCharFormat format = run.fragment().charFormat();
+            for (int property : {int(QTextFormat::FontWeight), int(QTextFormat::ForegroundBrush),
+                                 int(QTextFormat::FontPointSize), int(QTextFormat::FontFamilies)})
+                EXPECT_FALSE(format.hasProperty(property)) << run.fragment().text().toStdString() << " " << property;
+        }
+    }
+}
+
 // A name holding a line break: the label is one line, so the working copy named after it is the
 // file the settings record, and the next start finds it.
 TEST_F(LoadingTest, ANameHoldingALineBreakGivesALabelNamingTheRecordedWorkingCopy)
@@ -363,33 +393,56 @@ TEST_F(LoadingTest, ANameHoldingALineBreakGivesALabelNamingTheRecordedWorkingCop
 }
 
 // The press first moves the focus: leaving the grid saves it ("Sauvegarde Auto"), a new working
-// file appears and the list is re-read before the press reaches it. The press still lands on the
-// entry that was under the mouse.
-TEST_F(LoadingTest, AClickThatSavesTheGridOnItsWayLoadsTheEntryClickedNotTheOneMovedUnderTheMouse)
+// file appears and the list is re-read before the press reaches it. What the press begins still
+// acts on the entry that was under the mouse.
+class ExitReReadsTheListTest : public LoadingTest
 {
-    for (const char *name : {"b", "c", "d"})
-        folder.write(QString::fromLatin1(name) + u".dico"_s, QByteArray("<CLE>=") + name + "\r\n");
-    list->refresh();
-    w->AUTO_SAVE->setTicked(true);
-    // The external working copy, A.DICO, comes first in the list once written.
-    w->TabSheet_DIC_EXT->setCaption(u"A"_s);
-    KeyValueGrid *grid = w->ValueListEditor_EXT;
-    grid->strings().replaceAll({u"<NOM>=nom"_s});
-    w->PageControl_DICOS->setActivePageIndex(0);
-    QCoreApplication::processEvents();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualRect(grid->model()->index(0, KeyValueGrid::valueColumn)).center());
-    QTest::keyClicks(QApplication::focusWidget(), u"s"_s);
-    ASSERT_EQ(gridLines(grid), QStringList{u"<NOM>=noms"_s});
-    ASSERT_FALSE(folder.exists(u"A.DICO"_s));
+protected:
+    void SetUp() override
+    {
+        LoadingTest::SetUp();
+        for (const char *name : {"b", "c", "d"})
+            folder.write(QString::fromLatin1(name) + u".dico"_s, QByteArray("<CLE>=") + name + "\r\n");
+        list->refresh();
+        w->AUTO_SAVE->setTicked(true);
+        // The external working copy, A.DICO, comes first in the list once written.
+        w->TabSheet_DIC_EXT->setCaption(u"A"_s);
+        grid = w->ValueListEditor_EXT;
+        grid->strings().replaceAll({u"<NOM>=nom"_s});
+        w->PageControl_DICOS->setActivePageIndex(0);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(0, KeyValueGrid::valueColumn)).center());
+        QTest::keyClicks(QApplication::focusWidget(), u"s"_s);
+        ASSERT_EQ(gridLines(grid), QStringList{u"<NOM>=noms"_s});
+        ASSERT_FALSE(folder.exists(u"A.DICO"_s));
+    }
 
+    void expectCLoaded()
+    {
+        EXPECT_TRUE(folder.exists(u"A.DICO"_s));
+        EXPECT_EQ(list->selectedPath(), QDir::toNativeSeparators(folder.file(u"c.dico"_s)));
+        EXPECT_EQ(gridLines(grid), QStringList{u"<CLE>=c"_s});
+        EXPECT_EQ(w->TabSheet_DIC_EXT->caption(), u"C"_s);
+        EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'\n').toStdString();
+    }
+
+    KeyValueGrid *grid = nullptr;
+};
+
+TEST_F(ExitReReadsTheListTest, AClickLoadsTheEntryClickedNotTheOneMovedUnderTheMouse)
+{
     clickEntry(u"c.dico"_s);
+    expectCLoaded();
+}
 
-    EXPECT_TRUE(folder.exists(u"A.DICO"_s));
-    EXPECT_EQ(list->selectedPath(), QDir::toNativeSeparators(folder.file(u"c.dico"_s)));
-    EXPECT_EQ(gridLines(grid), QStringList{u"<CLE>=c"_s});
-    EXPECT_EQ(w->TabSheet_DIC_EXT->caption(), u"C"_s);
-    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'\n').toStdString();
+TEST_F(ExitReReadsTheListTest, ADoubleClickLoadsAndOpensTheEntryClickedNotTheOneMovedUnderTheMouse)
+{
+    doubleClickEntry(u"c.dico"_s);
+    expectCLoaded();
+    using Shell = test::RecordingShell;
+    const QString c = QDir::toNativeSeparators(folder.file(u"c.dico"_s));
+    EXPECT_EQ(shell.calls, (QList<Shell::Call>{{Shell::Kind::TextEditor, c, {}}}));
 }
 
 } // namespace

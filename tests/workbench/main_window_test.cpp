@@ -121,10 +121,12 @@ TEST_F(MainWindowTest, OpeningTheTramelMenuFramesTheFocusedEditorsSelection)
     Q_EMIT w.TRA1->aboutToShow();
     EXPECT_EQ(w.TRAMEL_EXT->text(), u"avant /* abc */ après"_s);
 
-    // With nothing selected, the two marks go at the caret with two blanks between them.
+    // With nothing selected, opening a menu writes nothing.
+    w.TRAMEL_ORVANTO->setText(u"abc"_s);
     w.TRAMEL_ORVANTO->setFocus();
+    w.TRAMEL_ORVANTO->setSelection(1, 0);
     Q_EMIT w.TRA1->aboutToShow();
-    EXPECT_EQ(w.TRAMEL_ORVANTO->text(), u"/*  */"_s);
+    EXPECT_EQ(w.TRAMEL_ORVANTO->text(), u"abc"_s);
 
     // With a grid focused, no text changes.
     w.ValueListEditor_EXT->setFocus();

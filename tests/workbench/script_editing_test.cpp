@@ -119,24 +119,27 @@ TEST_F(ScriptEditingTest, WrapAndInsertChangeNothingWhenNoScriptEditorHasTheFocu
 }
 
 // Opening the TRAMEL menu comments the selection of the editor that has the focus, whether the
-// menu is opened with the mouse or from the keyboard (where the menu bar holds Qt's focus).
+// menu is opened with the mouse or from the keyboard (where the menu bar holds Qt's focus). With
+// nothing selected it writes nothing: opening a menu is no edit.
 TEST_F(ScriptEditingTest, OpeningTheTramelMenuCommentsTheFocusedEditorsSelectionByMouseOrKeyboard)
 {
-    struct Case { const char *intent; QMenu *(*open)(TForm1 &, const QString &); };
+    struct Case { const char *intent; QMenu *(*open)(TForm1 &, const QString &); int selected; QString result; };
     const Case cases[] = {
-        {"nominal: opened with the mouse", &test::openMainMenuWithMouse},
-        {"nominal: opened from the keyboard", &test::openMainMenuFromKeyboard},
+        {"nominal: opened with the mouse", &test::openMainMenuWithMouse, 1, u"avant /* x */ après"_s},
+        {"nominal: opened from the keyboard", &test::openMainMenuFromKeyboard, 1, u"avant /* x */ après"_s},
+        {"edge: opened with the mouse, nothing selected", &test::openMainMenuWithMouse, 0, u"avant x après"_s},
+        {"edge: opened from the keyboard, nothing selected", &test::openMainMenuFromKeyboard, 0, u"avant x après"_s},
     };
     TForm1 &w = shownWindow();
     for (const Case &c : cases) {
         w.TRAMEL_INT->setText(u"avant x après"_s);
         focusEditor(w.TRAMEL_INT);
-        w.TRAMEL_INT->setSelection(6, 1);
+        w.TRAMEL_INT->setSelection(6, c.selected);
 
         EXPECT_NE(c.open(w, u"TRA1"_s), nullptr) << c.intent;
         test::leaveMenusWithEsc(w);
 
-        EXPECT_EQ(w.TRAMEL_INT->text(), u"avant /* x */ après"_s) << c.intent;
+        EXPECT_EQ(w.TRAMEL_INT->text(), c.result) << c.intent;
         EXPECT_EQ(QApplication::focusWidget(), w.TRAMEL_INT) << c.intent;
     }
     EXPECT_TRUE(dialogs.records().isEmpty());

@@ -150,6 +150,20 @@ TEST_F(ScriptToolTest, CtrlDInAScriptEditorFramesTheSelectionThenStartsTheTool)
     EXPECT_EQ(shell.calls, (QList<Shell::Call>{{Shell::Kind::Program, QDir::toNativeSeparators(tool), {}}}));
 }
 
+TEST_F(ScriptToolTest, CtrlDWithNothingSelectedStartsTheToolAndWritesNothing)
+{
+    const QString tool = programFiles.write(u"VELMORA/TRAMEL.EXE"_s, "MZ");
+    w->TRAMEL_EXT->setText(u"abc"_s);
+    w->TRAMEL_EXT->setSelection(1, 0);
+    w->TRAMEL_EXT->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+
+    QTest::keySequence(w->TRAMEL_EXT, QKeySequence(u"Ctrl+D"_s));
+
+    EXPECT_EQ(w->TRAMEL_EXT->text(), u"abc"_s);
+    EXPECT_EQ(shell.calls, (QList<Shell::Call>{{Shell::Kind::Program, QDir::toNativeSeparators(tool), {}}}));
+}
+
 class RevisionsAndBackupTest : public test::WindowFixture
 {
 protected:

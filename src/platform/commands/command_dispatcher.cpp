@@ -71,6 +71,25 @@ bool CommandDispatcher::run(const std::function<void()> &command) noexcept
 
 bool CommandDispatcher::runStep(const std::function<void()> &step) noexcept
 {
+    return runStepThen(step, [this](const std::exception_ptr &failure) { showFailure(failure); });
+}
+
+bool CommandDispatcher::runStep(const std::function<void()> &step, QStringList &failures) noexcept
+{
+    return runStepThen(step, [&](const std::exception_ptr &failure) {
+        try {
+            const QString text = failureText(failure);
+            if (!failures.contains(text))
+                failures.append(text);
+        } catch (...) {
+            showFailure(failure); // no room to keep it for later: shown now rather than lost
+        }
+    });
+}
+
+bool CommandDispatcher::runStepThen(const std::function<void()> &step,
+                                    const std::function<void(const std::exception_ptr &)> &onFailure) noexcept
+{
     // A failure kept before the step belongs to the command around it, and stays its own.
     const std::exception_ptr outer = std::exchange(m_pending, nullptr);
     std::exception_ptr failure;
@@ -87,7 +106,7 @@ bool CommandDispatcher::runStep(const std::function<void()> &step) noexcept
         failure = m_pending;
     m_pending = outer;
     if (failure)
-        showFailure(failure);
+        onFailure(failure);
     return !failure;
 }
 

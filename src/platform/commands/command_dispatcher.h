@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 #include <exception>
 #include <functional>
 
@@ -30,6 +32,11 @@ public:
     // for that command, which goes on. True when the step ran to its end.
     bool runStep(const std::function<void()> &step) noexcept;
 
+    // The same for a command that reports the failures of its steps together when it ends: the
+    // failure's text is added to failures (once: a text already there is not repeated) instead
+    // of being shown.
+    bool runStep(const std::function<void()> &step, QStringList &failures) noexcept;
+
     // Raises the failure that a nested run kept, if any.
     void rethrowPending();
 
@@ -37,6 +44,8 @@ public:
     Dialogs &dialogs() const { return m_dialogs; }
 
 private:
+    bool runStepThen(const std::function<void()> &step,
+                     const std::function<void(const std::exception_ptr &)> &onFailure) noexcept;
     void showFailure(const std::exception_ptr &failure) noexcept;
 
     Dialogs &m_dialogs;

@@ -25,6 +25,10 @@ QStringList namesInAnyLetterCase(const QString &path);
 // exists or when no such entry does.
 QString resolveCaseInsensitively(const QString &path);
 
+// Whether the file system of the folder takes a file name this long (each host counts in its
+// own units: file_write_posix.cpp, file_write_win.cpp).
+bool fileNameFits(const QString &folder, const QString &name);
+
 // Reads a whole file; raises a FileError in French that names the file and the reason.
 QByteArray readWholeFile(const QString &path, qint64 maxBytes = kMaxReadableFileBytes);
 
@@ -37,7 +41,7 @@ void checkWritable(const QString &path);
 // renamed over it. A read-only file is left alone and the write fails; a symbolic link is
 // written through; the file's permissions are kept. A failure raises a FileError with the
 // system's reason. This replaces whatever the file holds: the program's own files are written
-// through KnownFiles (known_files.h), which keeps bytes it has never shown.
+// through KnownBytes (known_bytes.h), which keeps bytes the page writing has never shown.
 void writeWholeFile(const QString &path, const QByteArray &data);
 
 // Copies a file of any size into the target, a piece at a time, replacing the target whole or

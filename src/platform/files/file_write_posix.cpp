@@ -80,6 +80,15 @@ void NewFile::discard()
     m_path.clear();
 }
 
+bool fileNameFits(const QString &folder, const QString &name)
+{
+    // Most file systems take 255 bytes; pathconf tells the folder's own.
+    long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    if (limit <= 0)
+        limit = 255;
+    return QFile::encodeName(name).size() <= limit;
+}
+
 std::error_code renameOver(const QString &from, const QString &to)
 {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)

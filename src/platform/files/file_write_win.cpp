@@ -82,6 +82,12 @@ void NewFile::discard()
     m_path.clear();
 }
 
+bool fileNameFits(const QString &, const QString &name)
+{
+    // Windows' file systems take 255 UTF-16 units a name.
+    return name.size() <= 255;
+}
+
 std::error_code renameOver(const QString &from, const QString &to)
 {
     if (!MoveFileExW(nativePath(from).c_str(), nativePath(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))

@@ -37,23 +37,36 @@ QString unescapedValue(QStringView value)
     return out;
 }
 
+// A piece of an Exec word, with whether it stood between double quotes.
+struct ExecPiece
+{
+    QString text;
+    bool quoted = false;
+};
+using ExecWord = QList<ExecPiece>;
+
 // Exec words: blanks separate them, double quotes group, and inside quotes a backslash takes
 // the next character as it is.
-QStringList execWords(const QString &exec)
+QList<ExecWord> execWords(const QString &exec)
 {
-    QStringList words;
-    QString word;
+    QList<ExecWord> words;
+    ExecWord word;
     bool inWord = false;
     bool quoted = false;
+    const auto add = [&](QChar c) {
+        if (word.isEmpty() || word.last().quoted != quoted)
+            word.append({QString(), quoted});
+        word.last().text += c;
+    };
     for (qsizetype i = 0; i < exec.size(); ++i) {
         const QChar c = exec.at(i);
         if (quoted) {
             if (c == u'\\' && i + 1 < exec.size())
-                word += exec.at(++i);
+                add(exec.at(++i));
             else if (c == u'"')
                 quoted = false;
             else
-                word += c;
+                add(c);
         } else if (c == u'"') {
             quoted = true;
             inWord = true;
@@ -63,13 +76,22 @@ QStringList execWords(const QString &exec)
             word.clear();
             inWord = false;
         } else {
-            word += c;
+            add(c);
             inWord = true;
         }
     }
     if (inWord)
         words.append(word);
     return words;
+}
+
+// A text as a POSIX shell reads it back unchanged: between single quotes, each single quote
+// written as '\''.
+QString shellQuoted(const QString &text)
+{
+    QString quoted = text;
+    quoted.replace(u"'"_s, u"'\\''"_s);
+    return u'\'' + quoted + u'\'';
 }
 
 bool isFileCode(QChar code)
@@ -128,29 +150,39 @@ QStringList expandDesktopExec(const QString &exec, const QString &filePath)
 {
     QStringList command;
     bool tookFile = false;
-    for (const QString &word : execWords(exec)) {
+    for (const ExecWord &word : execWords(exec)) {
         // A code standing alone is one argument, or none when there is no file to give.
-        if (word.size() == 2 && word.startsWith(u'%') && word.at(1) != u'%') {
-            if (isFileCode(word.at(1))) {
-                tookFile = true;
-                if (!filePath.isEmpty())
-                    command.append(fileArgument(word.at(1), filePath));
-            }
-            // %i, %c, %k and the deprecated codes carry nothing a file needs.
-            continue;
-        }
-        QString literal;
-        for (qsizetype i = 0; i < word.size(); ++i) {
-            if (word.at(i) != u'%' || i + 1 == word.size()) {
-                literal += word.at(i);
+        if (word.size() == 1 && !word.first().quoted) {
+            const QString &text = word.first().text;
+            if (text.size() == 2 && text.startsWith(u'%') && text.at(1) != u'%') {
+                if (isFileCode(text.at(1))) {
+                    tookFile = true;
+                    if (!filePath.isEmpty())
+                        command.append(fileArgument(text.at(1), filePath));
+                }
+                // %i, %c, %k and the deprecated codes carry nothing a file needs.
                 continue;
             }
-            const QChar code = word.at(++i);
-            if (code == u'%') {
-                literal += u'%';
-            } else if (isFileCode(code)) {
-                tookFile = true;
-                literal += fileArgument(code, filePath);
+        }
+        QString literal;
+        for (const ExecPiece &piece : word) {
+            const QString &text = piece.text;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (text.at(i) != u'%' || i + 1 == text.size()) {
+                    literal += text.at(i);
+                    continue;
+                }
+                const QChar code = text.at(++i);
+                if (code == u'%') {
+                    literal += u'%';
+                } else if (isFileCode(code)) {
+                    tookFile = true;
+                    // Inside quotes the argument is usually a command line for a shell
+                    // (sh -c "editor %f"): the path goes in quoted for it, as GLib does, so that
+                    // nothing in a file or folder name ($(...), `...`, ;, quotes) is run.
+                    const QString argument = fileArgument(code, filePath);
+                    literal += piece.quoted && !argument.isEmpty() ? shellQuoted(argument) : argument;
+                }
             }
         }
         command.append(literal);

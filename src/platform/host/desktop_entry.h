@@ -28,8 +28,10 @@ std::optional<DesktopEntry> readDesktopEntry(const QString &entryPath);
 
 // The argument list that an Exec value gives for one file: the value is split by its own
 // quoting rules, %f and %F take the file's path, %u and %U its URL, %% is a "%", and the other
-// field codes go. An Exec value that takes no file gets the path at its end, so that the file
-// is opened whatever the entry's author forgot. An empty path gives no argument.
+// field codes go. A code inside a quoted argument (sh -c "editor %f") takes the path or URL
+// quoted for a POSIX shell, as GLib does. An Exec value that takes no file gets the path at its
+// end, so that the file is opened whatever the entry's author forgot. An empty path gives no
+// argument.
 QStringList expandDesktopExec(const QString &exec, const QString &filePath);
 
 // Finds a program by name on PATH, or checks an absolute path; empty when it cannot be run.

@@ -65,6 +65,44 @@ QStringList nameFilters(const QList<FileFilter> &filters)
 
 } // namespace
 
+QString breakableText(const QString &text)
+{
+    constexpr qsizetype kLongestWholeRun = 60;
+    constexpr qsizetype kPiece = 40;
+    const QChar breakPoint(0x200B);
+    QString result;
+    result.reserve(text.size() + text.size() / kPiece + 1);
+    const auto appendRun = [&](QStringView run) {
+        if (run.size() <= kLongestWholeRun) {
+            result += run;
+            return;
+        }
+        qsizetype sinceBreak = 0;
+        for (qsizetype i = 0; i < run.size(); ++i) {
+            const QChar c = run.at(i);
+            result += c;
+            ++sinceBreak;
+            const bool last = i + 1 == run.size();
+            if (last || c.isHighSurrogate())
+                continue;
+            if (c == u'/' || c == u'\\' || sinceBreak >= kPiece) {
+                result += breakPoint;
+                sinceBreak = 0;
+            }
+        }
+    };
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text.at(i).isSpace())
+            continue;
+        appendRun(QStringView(text).sliced(runStart, i - runStart));
+        if (i < text.size())
+            result += text.at(i);
+        runStart = i + 1;
+    }
+    return result;
+}
+
 QString balloonTitle(const QString &title)
 {
     return title.left(63);
@@ -72,19 +110,35 @@ QString balloonTitle(const QString &title)
 
 QString balloonText(const QString &text)
 {
-    return text.left(255);
+    constexpr qsizetype limit = 255;
+    if (text.size() <= limit)
+        return text;
+    // The list goes on past what the notice holds: it stops after its last whole line, and "…"
+    // on the line below says that more was left out.
+    const QString more = u"…"_s;
+    const QStringView room = QStringView(text).left(limit - more.size());
+    const qsizetype lastBreak = room.lastIndexOf(u'\n');
+    if (lastBreak >= 0)
+        return room.left(lastBreak + 1).toString() + more;
+    // One line longer than the notice: cut within it, never between the two halves of a
+    // character.
+    qsizetype cut = room.size();
+    if (cut > 0 && room.at(cut - 1).isHighSurrogate())
+        --cut;
+    return room.left(cut).toString() + more;
 }
 
 void QtDialogs::showMessage(MessageKind kind, const QString &text)
 {
-    QMessageBox box(iconFor(kind), titleFor(kind), text, QMessageBox::Ok, m_window);
+    QMessageBox box(iconFor(kind), titleFor(kind), breakableText(text), QMessageBox::Ok, m_window);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 bool QtDialogs::askOkCancel(MessageKind kind, const QString &text)
 {
-    QMessageBox box(iconFor(kind), titleFor(kind), text, QMessageBox::Ok | QMessageBox::Cancel, m_window);
+    QMessageBox box(iconFor(kind), titleFor(kind), breakableText(text), QMessageBox::Ok | QMessageBox::Cancel,
+                    m_window);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Cancel)->setText(u"Annuler"_s);
     box.setDefaultButton(QMessageBox::Ok);

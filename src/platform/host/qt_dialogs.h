@@ -35,8 +35,15 @@ private:
     QPointer<WindowNotice> m_notice;
 };
 
+// A box wraps its text at blanks only, so a long path or a long name without blanks would run
+// past its edge and be cut. A run of over 60 characters without a blank gets invisible break
+// points (zero-width spaces) after each folder separator, and after every 40 characters that
+// have none; the box then shows it whole over several lines. Shorter runs stay as they are.
+QString breakableText(const QString &text);
+
 // Where a tray balloon cannot show, these limits still hold: a title of at most 63 characters
-// and a text of at most 255.
+// and a text of at most 255. A longer text keeps its whole lines that fit and ends with a line
+// holding "…".
 QString balloonTitle(const QString &title);
 QString balloonText(const QString &text);
 

@@ -1,6 +1,6 @@
 #include "platform/text/dictionary_file.h"
 
-#include "platform/files/known_files.h"
+#include "platform/files/known_bytes.h"
 #include "platform/text/text_file.h"
 
 #include <QDir>
@@ -31,9 +31,9 @@ void loadDictionaryBytes(KeyValueStrings &list, QByteArrayView bytes, const QStr
     list.setEncoding(read.encoding);
 }
 
-void loadDictionaryFile(KeyValueStrings &list, const QString &path, KnownFiles &files)
+void loadDictionaryFile(KeyValueStrings &list, const QString &path, KnownBytes &known)
 {
-    files.load(path, [&](const QByteArray &bytes) { loadDictionaryBytes(list, bytes, path); });
+    known.load(path, [&](const QByteArray &bytes) { loadDictionaryBytes(list, bytes, path); });
 }
 
 QByteArray dictionaryFileBytes(KeyValueStrings &list)
@@ -43,12 +43,12 @@ QByteArray dictionaryFileBytes(KeyValueStrings &list)
     return std::move(encoded.bytes);
 }
 
-void saveDictionaryFile(KeyValueStrings &list, const QString &path, KnownFiles &files)
+void saveDictionaryFile(KeyValueStrings &list, const QString &path, KnownBytes &known)
 {
     const TextEncoding encodingBefore = list.encoding();
     const QByteArray bytes = dictionaryFileBytes(list);
     try {
-        files.write(path, bytes);
+        known.write(path, bytes);
     } catch (...) {
         // Nothing was written: the list goes on writing as it did.
         list.setEncoding(encodingBefore);

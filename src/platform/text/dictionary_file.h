@@ -13,7 +13,7 @@
 
 namespace orvanto {
 
-class KnownFiles;
+class KnownBytes;
 
 // A load that stopped at a repeated key: the list holds the lines before it, in the file's
 // encoding.
@@ -31,16 +31,18 @@ public:
 //   the file and the line the load stopped at.
 void loadDictionaryBytes(KeyValueStrings &list, QByteArrayView bytes, const QString &sourceName);
 // The same from a file on disk; a file that cannot be read raises the file error first. Only
-// a whole load makes the file known: after any failure a save over it keeps it as NAME.bak.
-void loadDictionaryFile(KeyValueStrings &list, const QString &path, KnownFiles &files);
+// a whole load makes its bytes the list's known bytes: after any failure the list knows none,
+// and its next save keeps the file it replaces as NAME.bak.
+void loadDictionaryFile(KeyValueStrings &list, const QString &path, KnownBytes &known);
 
 // The file's bytes for the list's lines in its remembered encoding. Lines that Windows-1252
 // cannot hold go to UTF-8 with its mark instead, and the list remembers UTF-8 from then on.
 QByteArray dictionaryFileBytes(KeyValueStrings &list);
 
-// Writes the list to the file, whole and atomically, through the known files: a file whose
-// bytes this run has not loaded or written is kept as NAME.bak first.
-void saveDictionaryFile(KeyValueStrings &list, const QString &path, KnownFiles &files);
+// Writes the list to the file, whole and atomically, through the bytes the list knows
+// (known_bytes.h): a file that does not hold the bytes the list last loaded or wrote is kept as
+// NAME.bak first.
+void saveDictionaryFile(KeyValueStrings &list, const QString &path, KnownBytes &known);
 
 // The line added under the duplicate-key text when a load stops: it names the file and says
 // that it was loaded only up to that line (counted from 1).

@@ -1,9 +1,12 @@
 #include "platform/text/plain_text_file.h"
 
 #include "platform/files/file_io.h"
-#include "platform/files/known_files.h"
+#include "platform/files/known_bytes.h"
+#include "platform/platform_error.h"
 #include "platform/text/text_encoding.h"
 #include "platform/text/windows1252.h"
+
+#include <algorithm>
 
 namespace orvanto {
 
@@ -23,10 +26,23 @@ EncodedPlainText encodePlainText(const QString &text)
     return {std::move(ansi.bytes), std::move(ansi.unmappable)};
 }
 
-QStringList writePlainText(const QString &path, const QString &text, KnownFiles &files)
+QStringList writePlainText(const QString &path, const QString &text, KnownBytes &known, const TextOfBytes &textOf)
 {
     EncodedPlainText encoded = encodePlainText(text);
-    files.write(path, encoded.bytes, encoded.unmappable.isEmpty() ? KnownFiles::Write::Faithful : KnownFiles::Write::Lossy);
+    KnownBytes::LosesText losesText;
+    if (!encoded.unmappable.isEmpty()) {
+        losesText = [&](QByteArrayView present) {
+            QString presentText;
+            try {
+                presentText = textOf ? textOf(present) : decodePlainText(present, path);
+            } catch (const PlatformError &) {
+                return true; // text that cannot be read cannot be shown to hold nothing lost
+            }
+            return std::any_of(encoded.unmappable.cbegin(), encoded.unmappable.cend(),
+                               [&](const QString &character) { return presentText.contains(character); });
+        };
+    }
+    known.write(path, encoded.bytes, losesText);
     return std::move(encoded.unmappable);
 }
 

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace orvanto {
 
-class KnownFiles;
+class KnownBytes;
 
 // The script editors' plain mode keeps a file's whole text, line breaks as they are.
 
@@ -27,9 +29,14 @@ struct EncodedPlainText
 // Windows-1252 without a mark, line breaks as the text holds them.
 EncodedPlainText encodePlainText(const QString &text);
 
+// The text a file's bytes show, for a write to tell whether it loses some of it.
+using TextOfBytes = std::function<QString(QByteArrayView bytes)>;
+
 // Writes the text as encodePlainText does, whole and atomically (a read-only file is refused),
-// through the known files; a write that puts "?" for some characters keeps the file as it was
-// loaded beside it first. Returns the characters written as "?", for the caller to warn the user.
-QStringList writePlainText(const QString &path, const QString &text, KnownFiles &files);
+// through what the editor knows (known_bytes.h). A write that puts "?" for some characters also
+// keeps a file that holds the known bytes when its text (textOf, by default decodePlainText)
+// holds any of those characters: that text would be lost. Returns the characters written as
+// "?", for the caller to warn the user.
+QStringList writePlainText(const QString &path, const QString &text, KnownBytes &known, const TextOfBytes &textOf = {});
 
 } // namespace orvanto

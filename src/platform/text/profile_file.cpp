@@ -1,7 +1,7 @@
 #include "platform/text/profile_file.h"
 
 #include "platform/files/file_io.h"
-#include "platform/files/known_files.h"
+#include "platform/files/known_bytes.h"
 #include "platform/platform_error.h"
 #include "platform/text/text_encoding.h"
 #include "platform/text/windows1252.h"
@@ -421,11 +421,11 @@ void writeProfileString(const QString &path, const QString &section, const QStri
     // The file is read afresh at every write, so what the user changed in it meanwhile stays;
     // what was just read is what the write may replace. An existing file that cannot be read is
     // not replaced by one holding a single value.
-    KnownFiles justRead;
+    KnownBytes justRead;
     ProfileFile file;
     if (fileExists(path)) {
         const QByteArray bytes = readSettingsBytes(path);
-        justRead.noteLoaded(path, bytes);
+        justRead.noteLoaded(bytes);
         file = ProfileFile::fromBytes(bytes);
     }
     file.setValue(section, key, value);

@@ -1,7 +1,7 @@
 #include "platform/text/text_file.h"
 
 #include "platform/files/file_io.h"
-#include "platform/files/known_files.h"
+#include "platform/files/known_bytes.h"
 #include "platform/text/windows1252.h"
 
 using namespace Qt::StringLiterals;
@@ -42,10 +42,10 @@ TextLines readTextLines(const QString &path)
     return decodeTextLines(readWholeFile(path), path);
 }
 
-TextLines loadTextLines(const QString &path, KnownFiles &files)
+TextLines loadTextLines(const QString &path, KnownBytes &known)
 {
     TextLines read;
-    files.load(path, [&](const QByteArray &bytes) { read = decodeTextLines(bytes, path); });
+    known.load(path, [&](const QByteArray &bytes) { read = decodeTextLines(bytes, path); });
     return read;
 }
 
@@ -79,10 +79,10 @@ EncodedTextLines encodeTextLines(const QStringList &lines, TextEncoding encoding
     return result;
 }
 
-TextEncoding writeTextLines(const QString &path, const QStringList &lines, TextEncoding encoding, KnownFiles &files)
+TextEncoding writeTextLines(const QString &path, const QStringList &lines, TextEncoding encoding, KnownBytes &known)
 {
     const EncodedTextLines encoded = encodeTextLines(lines, encoding);
-    files.write(path, encoded.bytes);
+    known.write(path, encoded.bytes);
     return encoded.encoding;
 }
 

@@ -10,7 +10,7 @@
 
 namespace orvanto {
 
-class KnownFiles;
+class KnownBytes;
 
 // Dictionaries and the question list are kept as text lines. A read finds the encoding by the
 // byte-order mark (none: Windows-1252) and the list remembers it for its next write.
@@ -30,8 +30,8 @@ TextLines decodeTextLines(QByteArrayView bytes, const QString &sourceName);
 
 // Reads a file's lines; errors (missing, unreadable, invalid bytes) are PlatformErrors naming it.
 TextLines readTextLines(const QString &path);
-// The same for a list that now shows the file: the file becomes known by its bytes (known_files.h).
-TextLines loadTextLines(const QString &path, KnownFiles &files);
+// The same for a list that now shows the file: its bytes become the list's known bytes (known_bytes.h).
+TextLines loadTextLines(const QString &path, KnownBytes &known);
 
 struct EncodedTextLines
 {
@@ -48,7 +48,8 @@ struct EncodedTextLines
 EncodedTextLines encodeTextLines(const QStringList &lines, TextEncoding encoding);
 
 // Writes the lines as encodeTextLines does, whole and atomically (a read-only file is refused),
-// through the known files. Returns the encoding actually written, for the list to remember.
-TextEncoding writeTextLines(const QString &path, const QStringList &lines, TextEncoding encoding, KnownFiles &files);
+// through the bytes the list knows (known_bytes.h). Returns the encoding actually written, for the
+// list to remember.
+TextEncoding writeTextLines(const QString &path, const QStringList &lines, TextEncoding encoding, KnownBytes &known);
 
 } // namespace orvanto

@@ -38,21 +38,22 @@ public:
         setEditTriggers(QAbstractItemView::NoEditTriggers);
         setDragEnabled(false);
         setFrameShape(QFrame::NoFrame);
-        // Entries run down one column, then the next; each column is half the width, and a
-        // long folder scrolls sideways.
+        // One entry a line across the whole width, so that names can be read; a name longer than
+        // the line is cut in its middle, keeping its start and its extension in sight, and its
+        // tooltip gives it whole. A long folder scrolls down.
         setViewMode(QListView::ListMode);
         setFlow(QListView::TopToBottom);
-        setWrapping(true);
+        setWrapping(false);
         setResizeMode(QListView::Adjust);
         setUniformItemSizes(true);
         setIconSize(QSize(16, 16));
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setTextElideMode(Qt::ElideRight);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setTextElideMode(Qt::ElideMiddle);
 
         connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { noteChange(); });
         connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { noteChange(); });
-        updateColumns();
+        updateLineSize();
         // A press gives the list the focus in mousePressEvent, once it knows the entry under the
         // mouse, instead of Qt giving it before the press arrives.
         setFocusPolicy(Qt::TabFocus);
@@ -61,15 +62,16 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override
     {
+        // Each press starts anew; the double click that may follow it is its second press and
+        // keeps its fate.
+        m_pressFate = PressFate::AsIs;
         if (!hasFocus())
             takeFocusFromPress(event->position().toPoint());
-        // A right click opens the popup menu and leaves the selection alone, so the menu's
-        // commands act on what the user had selected.
-        if (event->button() != Qt::LeftButton) {
-            event->accept();
-            return;
-        }
-        followPress(event, [this](QMouseEvent *press) { asUser([&] { QListWidget::mousePressEvent(press); }); });
+        if (event->button() == Qt::LeftButton)
+            followPress(event, [this](QMouseEvent *press) { asUser([&] { QListWidget::mousePressEvent(press); }); });
+        else if (event->button() == Qt::RightButton)
+            followPress(event, [this](QMouseEvent *press) { pointAt(press->position().toPoint()); });
+        event->accept();
     }
 
     void mouseReleaseEvent(QMouseEvent *event) override
@@ -79,8 +81,6 @@ protected:
                         [this](QMouseEvent *release) { asUser([&] { QListWidget::mouseReleaseEvent(release); }); });
         else
             event->accept();
-        if (event->buttons() == Qt::NoButton)
-            m_pressFate = PressFate::AsIs;
     }
 
     void mouseMoveEvent(QMouseEvent *event) override
@@ -91,13 +91,15 @@ protected:
             QListWidget::mouseMoveEvent(event);
     }
 
+    // The second press of a double click: it lands where the first one did, and a double click
+    // whose entry went away under the first press does nothing.
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
-        if (event->button() != Qt::LeftButton) {
+        if (event->button() != Qt::LeftButton || m_pressFate == PressFate::Dropped) {
             event->accept();
             return;
         }
-        asUser([&] { QListWidget::mouseDoubleClickEvent(event); });
+        followPress(event, [this](QMouseEvent *press) { asUser([&] { QListWidget::mouseDoubleClickEvent(press); }); });
         m_box.raise(m_box.onDblClick);
     }
 
@@ -124,12 +126,27 @@ protected:
     void resizeEvent(QResizeEvent *event) override
     {
         QListWidget::resizeEvent(event);
-        updateColumns();
+        updateLineSize();
     }
 
 private:
-    // What becomes of the press that brought the focus, up to its release.
+    // What becomes of the press that brought the focus, up to its release, or up to the release
+    // of the double click it begins.
     enum class PressFate { AsIs, Moved, Dropped };
+
+    // A right press makes the entry under the mouse the current one, as every desktop list does,
+    // so that the menu it opens acts on that entry: an entry outside the selection becomes the
+    // only one selected, one inside it keeps the selection. A press beside the entries changes
+    // nothing. This is no click: nothing is loaded.
+    void pointAt(const QPoint &at)
+    {
+        const QModelIndex under = indexAt(at);
+        if (!under.isValid())
+            return;
+        const bool inSelection = selectionModel()->isSelected(under);
+        selectionModel()->setCurrentIndex(under, inSelection ? QItemSelectionModel::NoUpdate
+                                                             : QItemSelectionModel::ClearAndSelect);
+    }
 
     // Giving the focus runs the exit events of the control the user leaves, and one of them may
     // re-read the list (a save that writes a file into this folder). The press then goes to the
@@ -198,10 +215,9 @@ private:
             m_userChanged = true;
     }
 
-    void updateColumns()
+    void updateLineSize()
     {
-        const QSize cell(std::max(1, viewport()->width() / 2),
-                         std::max(iconSize().height(), fontMetrics().height()) + 4);
+        const QSize cell(std::max(1, viewport()->width()), std::max(iconSize().height(), fontMetrics().height()) + 4);
         if (gridSize() != cell)
             setGridSize(cell);
     }
@@ -326,17 +342,31 @@ void FileListBox::readFolder()
     // The icon is looked up once per kind of entry: finding a file's type may mean reading
     // its first bytes, and a folder may hold thousands of files of a few types.
     QFileIconProvider iconProvider;
-    QHash<QString, QIcon> iconBySuffix;
+    QHash<QString, QIcon> iconBySuffix = m_typeIcons;
     const QIcon folderIcon = folders.isEmpty() ? QIcon() : iconProvider.icon(QFileIconProvider::Folder);
+    const auto addEntry = [this](const QIcon &icon, const QString &name) {
+        auto *item = new QListWidgetItem(icon, name);
+        // The whole name, which the line may show cut.
+        item->setToolTip(name);
+        m_view->addItem(item);
+    };
     for (const Entry &entry : std::as_const(folders))
-        m_view->addItem(new QListWidgetItem(folderIcon, entry.info.fileName()));
+        addEntry(folderIcon, entry.info.fileName());
     for (const Entry &entry : std::as_const(files)) {
         const QString suffix = entry.info.suffix().toCaseFolded();
         auto icon = iconBySuffix.find(suffix);
         if (icon == iconBySuffix.end())
             icon = iconBySuffix.insert(suffix, iconProvider.icon(entry.info));
-        m_view->addItem(new QListWidgetItem(*icon, entry.info.fileName()));
+        addEntry(*icon, entry.info.fileName());
     }
+}
+
+void FileListBox::setTypeIcons(const QHash<QString, QIcon> &iconsBySuffix)
+{
+    m_typeIcons.clear();
+    for (auto it = iconsBySuffix.cbegin(); it != iconsBySuffix.cend(); ++it)
+        m_typeIcons.insert(it.key().toCaseFolded(), it.value());
+    readFolder();
 }
 
 QStringList FileListBox::entries() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QIcon>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -17,8 +19,9 @@ class FileListView;
 
 // The list of one folder's entries: its sub-folders, then its files whose names match the
 // mask, each group in name order without regard to letter case, each entry with the system's
-// small icon. Hidden entries are left out. The entries fill two columns; several may be
-// selected (Ctrl+click, Shift+click).
+// small icon, or the icon given for its type. Hidden entries are left out. Each entry takes a
+// line of the list's whole width; a longer name is cut in its middle with "…", and the entry's
+// tooltip shows it whole. Several entries may be selected (Ctrl+click, Shift+click).
 //
 // The list's events are raised only by the user's mouse and keys, through the command
 // dispatcher, so a failing handler is shown in the error box and never reaches Qt. What code
@@ -65,6 +68,10 @@ public:
     // at the current position, provided that entry is selected; otherwise empty.
     QString selectedPath() const;
 
+    // The icons of the files whose extension (without its dot, any letter case) is a key; other
+    // files keep the system's icon. Re-reads the folder.
+    void setTypeIcons(const QHash<QString, QIcon> &iconsBySuffix);
+
     // Opened by a right click on the list; the list does not own the menu.
     void setPopupMenu(QMenu *menu);
     QMenu *popupMenu() const { return m_popupMenu; }
@@ -72,8 +79,9 @@ public:
     // The view that receives the mouse and the keys (tests drive it with QTest).
     QAbstractItemView *itemView() const;
 
-    // Every change that the user's mouse or keys make to the selection or to the current
-    // position.
+    // Every change that the user's left button or keys make to the selection or to the current
+    // position. A right press also makes the entry under the mouse the current one (selected),
+    // for the pop-up menu it opens, but raises nothing.
     std::function<void()> onClick;
     // A double click anywhere on the list, after the click that it begins with.
     std::function<void()> onDblClick;
@@ -93,6 +101,7 @@ private:
     QPointer<QMenu> m_popupMenu;
     QString m_folder;
     QString m_mask;
+    QHash<QString, QIcon> m_typeIcons;
     // Counts the readings of the folder: a press tells by it that the list changed under it.
     int m_readings = 0;
 };

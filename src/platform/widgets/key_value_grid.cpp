@@ -305,9 +305,12 @@ void KeyValueGrid::keyPressEvent(QKeyEvent *event)
 void KeyValueGrid::pressed(QMouseEvent *event, bool onCells)
 {
     m_dispatcher.run([&] {
-        if (onCells && event->button() == Qt::LeftButton) {
+        // A left press moves the current cell to the value it falls on. A right press makes the
+        // row under the mouse, by either cell, the current one, as every desktop list does, so
+        // that the menu it opens acts on that row.
+        if (onCells && (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
             const QModelIndex hit = indexAt(event->position().toPoint());
-            if (hit.isValid() && hit.column() == valueColumn)
+            if (hit.isValid() && (hit.column() == valueColumn || event->button() == Qt::RightButton))
                 moveCurrentTo(hit.row());
         }
         reportCell();

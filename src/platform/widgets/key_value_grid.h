@@ -82,8 +82,9 @@ public:
     bool isCellEditorOpen() const;
 
     // The cell report: column, row and the editor's text. Sent at every typed change, at every
-    // mouse press on the grid once the press has moved the current cell (only a left press on
-    // a value cell moves it), when the focus leaves the grid, and just before the program
+    // mouse press on the grid once the press has moved the current cell (a left press on a value
+    // cell moves it there, a right press on either cell to its row), when the focus leaves the
+    // grid, and just before the program
     // changes the lines while the editor is open; that last one is called directly, so that
     // its failure abandons the program's change.
     std::function<void(int col, int row, const QString &text)> onSetEditText;

@@ -1,7 +1,7 @@
 #include "platform/widgets/rich_text_editor.h"
 
 #include "platform/commands/command_dispatcher.h"
-#include "platform/files/known_files.h"
+#include "platform/files/known_bytes.h"
 #include "platform/rtf/rtf.h"
 #include "platform/text/plain_text_file.h"
 #include "platform/text/text_search.h"
@@ -103,7 +103,8 @@ void RichTextEditor::loadFromStream(const EditorStream &stream)
 {
     const bool rtf = stream.format == EditorStream::Format::Rtf;
     if (m_plainTextMode) {
-        replaceContentFromCode([&] { setPlainText(plainTextOf(stream)); });
+        const QString text = plainTextOf(stream);
+        replaceContentFromCode([&] { setPlainTextInDefaultFormat(text); });
     } else if (rtf) {
         showRtf(stream.rtf);
     } else if (textIsRtf(stream.text)) {
@@ -119,9 +120,9 @@ QString RichTextEditor::plainTextOf(const EditorStream &stream)
     return normalizeLineBreaks(stream.format == EditorStream::Format::Rtf ? decodeWindows1252(stream.rtf) : stream.text);
 }
 
-void RichTextEditor::loadFromFile(const QString &path, KnownFiles &files)
+void RichTextEditor::loadFromFile(const QString &path, KnownBytes &known)
 {
-    files.load(path, [&](const QByteArray &bytes) {
+    known.load(path, [&](const QByteArray &bytes) {
         // Everything that can fail happens before the content is touched.
         if (!m_plainTextMode && !isPlainTextName(path) && isRtf(bytes))
             showRtf(bytes);
@@ -130,18 +131,35 @@ void RichTextEditor::loadFromFile(const QString &path, KnownFiles &files)
     });
 }
 
-QStringList RichTextEditor::saveToFile(const QString &path, KnownFiles &files) const
+QStringList RichTextEditor::saveToFile(const QString &path, KnownBytes &known) const
 {
-    if (m_plainTextMode || isPlainTextName(path))
-        return writePlainText(path, text(), files);
-    files.write(path, writeRtf(*document()));
+    if (m_plainTextMode || isPlainTextName(path)) {
+        // A letter on disk holds its text inside its markup: that text is what a "?" would lose.
+        const TextOfBytes textOf = [&](QByteArrayView bytes) {
+            const QByteArray file = bytes.toByteArray();
+            if (!isRtf(file))
+                return decodePlainText(bytes, path);
+            QTextDocument letter;
+            readRtf(file, letter);
+            return letter.toPlainText();
+        };
+        return writePlainText(path, text(), known, textOf);
+    }
+    known.write(path, writeRtf(*document()));
     return {};
 }
 
 void RichTextEditor::showPlainText(const QString &text)
 {
     const QString wanted = normalizeLineBreaks(text);
-    replaceContentFromCode([&] { setPlainText(wanted); });
+    replaceContentFromCode([&] { setPlainTextInDefaultFormat(wanted); });
+}
+
+void RichTextEditor::setPlainTextInDefaultFormat(const QString &text)
+{
+    // Qt gives new plain text the format at the caret: after a letter, its bold or its colour.
+    setCurrentCharFormat(QTextCharFormat());
+    setPlainText(text);
 }
 
 void RichTextEditor::showRtf(const QByteArray &rtf)
@@ -225,7 +243,7 @@ void RichTextEditor::setText(const QString &text)
         return;
     editFromCode([&] {
         if (m_plainTextMode) {
-            setPlainText(wanted);
+            setPlainTextInDefaultFormat(wanted);
         } else {
             // The text comes as plain text and takes the default format, but the document stays,
             // with what it holds of its source for writing back (font and colour tables, its
@@ -242,7 +260,12 @@ void RichTextEditor::clearLines()
 {
     if (document()->isEmpty())
         return;
-    editFromCode([this] { clear(); });
+    editFromCode([this] {
+        clear();
+        // What a plain editor gets typed next takes its own format, not the removed letter's.
+        if (m_plainTextMode)
+            setCurrentCharFormat(QTextCharFormat());
+    });
 }
 
 bool RichTextEditor::isEmpty() const

@@ -9,7 +9,7 @@
 namespace orvanto {
 
 class CommandDispatcher;
-class KnownFiles;
+class KnownBytes;
 
 // A whole content as an editor writes it to a stream: RTF in rich mode; in plain mode the text
 // itself, so that a plain copy into a plain editor loses nothing to a code page.
@@ -78,13 +78,14 @@ public:
     // mode; in rich mode RTF, except that a name ending in ".txt" (any case) and a file that
     // holds no RTF are plain text. Plain text is Windows-1252 unless a byte-order mark says
     // otherwise. Errors (missing or unreadable file) are PlatformErrors naming it; the content
-    // then stays as it was. The file becomes known by its bytes when it loaded (known_files.h).
-    void loadFromFile(const QString &path, KnownFiles &files);
-    // Replaces the whole file by the content, written in the editor's mode through the known
-    // files: in plain mode, and for a ".txt" name in rich mode, the text in Windows-1252 without
+    // then stays as it was. The file's bytes become the editor's known bytes when it loaded
+    // (known_bytes.h); after a failure it knows none.
+    void loadFromFile(const QString &path, KnownBytes &known);
+    // Replaces the whole file by the content, written in the editor's mode through the bytes
+    // the editor knows: in plain mode, and for a ".txt" name in rich mode, the text in Windows-1252 without
     // a mark, lines joined by CR LF; otherwise RTF. Returns the characters that a plain write had
     // to put as "?", distinct, in order of first appearance, for the caller to tell the user.
-    QStringList saveToFile(const QString &path, KnownFiles &files) const;
+    QStringList saveToFile(const QString &path, KnownBytes &known) const;
 
     // Runs an edit made by the program: the change handler runs once afterwards, directly, when
     // the content changed.
@@ -106,6 +107,8 @@ private:
     // differs afterwards (or leaves it to an enclosing edit made by the program).
     void replaceContentFromCode(const std::function<void()> &replace);
     void showPlainText(const QString &text);
+    // Plain text in the editor's own format, whatever the text it replaces looked like.
+    void setPlainTextInDefaultFormat(const QString &text);
     void showRtf(const QByteArray &rtf);
 
     CommandDispatcher &m_dispatcher;

@@ -4,11 +4,11 @@
 
 namespace orvanto {
 
-void loadLabelledDictionary(KeyValueStrings &list, const QString &path, KnownFiles &files,
+void loadLabelledDictionary(KeyValueStrings &list, const QString &path, KnownBytes &known,
                             const std::function<void()> &label)
 {
     try {
-        loadDictionaryFile(list, path, files);
+        loadDictionaryFile(list, path, known);
     } catch (const PartialLoadError &) {
         label();
         throw;

@@ -1,6 +1,9 @@
 #include "workbench/rules/drop_messages.h"
 
+#include "platform/files/known_bytes.h"
 #include "platform/files/path_rules.h"
+
+#include <QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -40,10 +43,16 @@ QString unsupportedDropText(const QString &upperFileName, const QString &extensi
            + u"Uniquement: \"DICO\" \"DICU\" \"TRAMEL\" \"TRAU\" \"RTF\" et \"TXT\""_s;
 }
 
-QString dropConfirmationText(const QString &kindWord, const QString &upperFileName)
+QString dropConfirmationText(const QString &kindWord, const QString &upperFileName, const QString &replaced)
 {
-    return u"Vous êtes sur le point de charger un nouveau "_s + kindWord + u"..."_s + kBreak + kBreak
-           + upperFileName;
+    QString text = u"Vous êtes sur le point de charger un nouveau "_s + kindWord + u"..."_s + kBreak + kBreak
+                   + upperFileName;
+    if (!replaced.isEmpty()) {
+        text += kBreak + kBreak
+                + u"Le fichier \"%1\" sera remplacé ; son contenu actuel sera gardé dans \"%2\"."_s.arg(
+                    QDir::toNativeSeparators(replaced), QDir::toNativeSeparators(backupPathOf(replaced)));
+    }
+    return text;
 }
 
 QString dropCopyErrorText(const QString &errorText, const QString &upperDroppedPath,

@@ -25,8 +25,9 @@ std::optional<DropKind> dropKindForExtension(const QString &extension);
 // upper-cased file name without its folder; the extension is shown as taken, possibly empty.
 QString unsupportedDropText(const QString &upperFileName, const QString &extension);
 
-// The question asked before a dropped file is copied and loaded.
-QString dropConfirmationText(const QString &kindWord, const QString &upperFileName);
+// The question asked before a dropped file is copied and loaded. When the copy replaces a file
+// of the listed folder that holds something else, the question names it and where it is kept.
+QString dropConfirmationText(const QString &kindWord, const QString &upperFileName, const QString &replaced = {});
 
 // Shown when copying a dropped file raised an error; the drop goes on and loads the file.
 QString dropCopyErrorText(const QString &errorText, const QString &upperDroppedPath,

@@ -2,9 +2,44 @@
 
 #include "platform/text/key_value_strings.h"
 
+#include <QCryptographicHash>
+
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace orvanto {
+
+namespace {
+
+// The label's first characters, never half a character.
+QString cutLabel(const QString &label, qsizetype length)
+{
+    QString cut = label.left(length);
+    if (!cut.isEmpty() && cut.back().isHighSurrogate())
+        cut.chop(1);
+    return cut;
+}
+
+} // namespace
+
+QString fusionFileName(const QString &externalLabel, const QString &internalLabel,
+                       const std::function<bool(const QString &name)> &fits)
+{
+    const QString extension = u".OVX"_s;
+    const QString whole = externalLabel + u'_' + internalLabel + extension;
+    if (fits(whole))
+        return whole;
+    const QString tag =
+        u'~' + QString::fromLatin1(QCryptographicHash::hash(whole.toCaseFolded().toUtf8(), QCryptographicHash::Sha1).toHex().left(8)).toUpper();
+    for (qsizetype length = std::max(externalLabel.size(), internalLabel.size()); length > 0; --length) {
+        const QString name =
+            cutLabel(externalLabel, length) + u'_' + cutLabel(internalLabel, length) + tag + extension;
+        if (fits(name))
+            return name;
+    }
+    return whole; // no name can fit: the write says why
+}
 
 void generateFusionDictionary(KeyValueStrings &fusion, const KeyValueStrings &external,
                               const KeyValueStrings &internal)

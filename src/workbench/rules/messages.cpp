@@ -69,6 +69,12 @@ QString tidyAllDictionariesConfirmationText()
              u"correctement sur tous les  champs"_s;
 }
 
+QString dictionaryLabelTakenText(const QString &label, const QString &otherDictionary)
+{
+    return u"Le dictionnaire %1 est déjà enregistré sous l'étiquette \"%2\" : les deux dictionnaires "
+           u"écriraient le même fichier \"%2.DICO\". L'étiquette n'a pas été changée."_s.arg(otherDictionary, label);
+}
+
 QString dictionariesHelpText()
 {
     return u"Déposez un fichier (ou choisissez le dans la liste)"_s + kBreak + kBreak
@@ -129,6 +135,14 @@ QString renameErrorText(const QString &selectedPath, const QString &newPath)
 QString backupConfirmationText()
 {
     return u"Sauvegarder l'ensemble des Fichiers de Travail dans un dossier de Sauvegarde ?"_s;
+}
+
+QString failedSavesText(const QStringList &failures)
+{
+    if (failures.size() == 1)
+        return failures.first();
+    return u"%1 enregistrements ont échoué :"_s.arg(failures.size()) + kBreak + kBreak
+           + failures.join(kBreak + kBreak);
 }
 
 QString backupDoneText(qsizetype copiedFiles, const QString &backupFolder, const QStringList &notCopied)

@@ -27,6 +27,10 @@ QString replacementCountTitle(qsizetype count);
 // Asked before all four dictionaries are tidied.
 QString tidyAllDictionariesConfirmationText();
 
+// A dictionary page's new label that another dictionary already saves under: that dictionary's
+// name ("EXTERNE", "INTERNE", "VELMORA") and the file both would be written to.
+QString dictionaryLabelTakenText(const QString &label, const QString &otherDictionary);
+
 // The help button of the dictionaries panel.
 QString dictionariesHelpText();
 
@@ -49,6 +53,12 @@ QString internalScriptCopiedText(const QString &internalScript);
 // place of characters that code page cannot hold: names the file and those characters, each
 // with its code so that invisible ones can be found too; after the first twenty, a count.
 QString unwritableCharactersWarningText(const QString &path, const QStringList &characters);
+
+// ---- Configuration --------------------------------------------------------------------------
+
+// The failures of a save that went on after them (the close's), each on its own: one failure is
+// shown as it is; several under a line that counts them, a blank line between two.
+QString failedSavesText(const QStringList &failures);
 
 // ---- File list and backup -------------------------------------------------------------------
 

@@ -2,7 +2,7 @@
 
 #include "platform/files/file_io.h"
 
-#include "platform/files/known_files.h"
+#include "platform/files/known_bytes.h"
 #include "platform/files/system_reason.h"
 #include "platform/platform_error.h"
 #include "support/case_names.h"
@@ -166,7 +166,7 @@ TEST_F(FullDisk, ACopyThatDoesNotFitStopsTheWrite)
     const QString path = folder + u"/~EXTERNE.DICO"_s;
     const QByteArray unknown(40 * 1024, 'a');
     writeWholeFile(path, unknown);
-    KnownFiles files;
+    KnownBytes files;
     try {
         files.write(path, "<A>=nouveau\r\n");
         FAIL() << "the copy should not fit";

@@ -1,3 +1,4 @@
+#include "platform/host/desktop_entry.h"
 #include "platform/host/desktop_launcher.h"
 #include "platform/host/shell.h"
 #include "platform/platform_error.h"
@@ -180,6 +181,49 @@ TEST(DesktopLauncher, StartsTheFirstCommandThatStarts)
     EXPECT_EQ(machine.started, (QList<QStringList>{{bin(u"edit"_s), kFile}, {bin(u"gedit"_s), kFile}}));
 }
 
+// ---- A field code inside a quoted argument ------------------------------------------------------
+
+struct QuotedCodeCase
+{
+    const char *intent;
+    QString exec;
+    QString file;
+    QStringList expected;
+};
+
+class QuotedFieldCode : public testing::TestWithParam<QuotedCodeCase>
+{
+};
+
+// A quoted argument holding a field code is usually a command line for a shell: the path goes in
+// quoted for it, so that nothing in a name is run. Elsewhere a path stays as it is, since no
+// shell reads it.
+TEST_P(QuotedFieldCode, GivesThePathQuotedForTheShellOnlyInsideQuotes)
+{
+    const QuotedCodeCase &c = GetParam();
+    EXPECT_EQ(expandDesktopExec(c.exec, c.file), c.expected);
+}
+
+const QString kHostileFile = u"/travail/$(touch x); `id` 'l\u2019un' \"deux\".TRAMEL"_s;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QuotedFieldCode,
+    testing::Values(
+        QuotedCodeCase{"nominal: sh -c with the path in its command line", u"sh -c \"editeur %f\""_s, kHostileFile,
+                       {u"sh"_s, u"-c"_s,
+                        u"editeur '/travail/$(touch x); `id` '\\''l\u2019un'\\'' \"deux\".TRAMEL'"_s}},
+        QuotedCodeCase{"nominal: the URL quoted the same way", u"sh -c \"editeur --url %u\""_s, u"/a b/c'd"_s,
+                       {u"sh"_s, u"-c"_s, u"editeur --url 'file:///a%20b/c'\\''d'"_s}},
+        QuotedCodeCase{"edge: a code alone in its quotes is quoted too", u"sh -c \"%f\""_s, u"/a;b"_s,
+                       {u"sh"_s, u"-c"_s, u"'/a;b'"_s}},
+        QuotedCodeCase{"edge: a code outside quotes in a longer word stays raw", u"editeur --fichier=%f"_s,
+                       kHostileFile, {u"editeur"_s, u"--fichier="_s + kHostileFile}},
+        QuotedCodeCase{"edge: a code standing alone stays raw", u"editeur %f"_s, kHostileFile,
+                       {u"editeur"_s, kHostileFile}},
+        QuotedCodeCase{"edge: without a file the quoted code gives nothing", u"sh -c \"editeur %f\""_s, QString(),
+                       {u"sh"_s, u"-c"_s, u"editeur "_s}}),
+    test::IntentName{});
+
 // ---- Nothing can be started: an error that names the file, never silence --------------------
 
 struct FailureCase
@@ -328,6 +372,27 @@ TEST_F(HostShellTest, AnEditorWhoseEntryAsksForATerminalStartsInsideTheTerminalE
     HostShell().openInTextEditor(file);
     EXPECT_EQ(QString::fromUtf8(waitForRecord(record)), u"-e\n"_s + folder.file(u"bin/vim"_s) + u'\n' + file + u'\n');
     EXPECT_FALSE(folder.exists(u"vim-alone.txt"_s));
+}
+
+// The default editor's entry runs a shell with the path in its command line; the path holds
+// what a shell would run if the path came in raw. The editor receives it exactly, and nothing
+// else runs.
+TEST_F(HostShellTest, APathInsideAQuotedShellCommandReachesTheEditorWholeAndRunsNothing)
+{
+    folder.write(u"data/applications/editeur.desktop"_s,
+                 "[Desktop Entry]\nName=Editeur\nExec=/bin/sh -c \"editeur --ouvrir %f\"\n");
+    folder.write(u"config/mimeapps.list"_s, "[Default Applications]\ntext/plain=editeur.desktop\n");
+    const QString record = folder.file(u"record.txt"_s);
+    writeRecorder(folder, u"editeur"_s, record);
+    const QString marker = folder.file(u"ran"_s);
+    environment.set("MARKER", marker);
+    const QString file = folder.write(
+        u"travail/a $(touch $MARKER) ; touch $MARKER ; `touch $MARKER` 'q' \"d\" \\ & fin/~EXTERNE.TRAMEL"_s, "script");
+
+    HostShell().openInTextEditor(file);
+
+    EXPECT_EQ(QString::fromUtf8(waitForRecord(record)), u"--ouvrir\n"_s + file + u'\n');
+    EXPECT_FALSE(QFile::exists(marker)) << "a command in the path ran";
 }
 
 TEST_F(HostShellTest, NothingToStartIsAnErrorNamingTheFile)

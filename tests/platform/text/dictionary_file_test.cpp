@@ -1,6 +1,6 @@
 #include "platform/text/dictionary_file.h"
 
-#include "platform/files/known_files.h"
+#include "platform/files/known_bytes.h"
 #include "platform/platform_error.h"
 #include "platform/text/text_file.h"
 #include "support/qt_printers.h"
@@ -43,7 +43,7 @@ class DictionaryFileRoundTrip : public testing::TestWithParam<RoundTripCase>
 
 TEST_P(DictionaryFileRoundTrip, LoadsTheLinesAndWritesTheSameBytesBack)
 {
-    KnownFiles files;
+    KnownBytes files;
     const RoundTripCase &c = GetParam();
     TempFolder folder;
     const QByteArray bytes = bytesFromHex(c.hex);
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DictionaryFile, ALineBreakOfAnyKindEndsALineAndTheWriteUsesCrLf)
 {
-    KnownFiles files;
+    KnownBytes files;
     TempFolder folder;
     const QString path = folder.write(u"melange.DICO"_s, "<A>=1\r<B>=2\n<C>=3\r\n<D>=4");
     KeyValueStrings list;
@@ -93,7 +93,7 @@ TEST(DictionaryFile, ALineBreakOfAnyKindEndsALineAndTheWriteUsesCrLf)
 
 TEST(DictionaryFile, AListNeverReadWritesTheDefaultCodePageWithoutMark)
 {
-    KnownFiles files;
+    KnownBytes files;
     TempFolder folder;
     KeyValueStrings list;
     list.append(u"<NOM>=Hélène"_s);
@@ -104,7 +104,7 @@ TEST(DictionaryFile, AListNeverReadWritesTheDefaultCodePageWithoutMark)
 
 TEST(DictionaryFile, TextTheCodePageCannotHoldIsWrittenInUtf8AndTheListKeepsUtf8)
 {
-    KnownFiles files;
+    KnownBytes files;
     TempFolder folder;
     const QString path = folder.write(u"ansi.DICO"_s, "<NOM>=Erd\xF6s\r\n");
     KeyValueStrings list;
@@ -136,7 +136,7 @@ class DictionaryFileRefused : public testing::TestWithParam<RefusedCase>
 
 TEST_P(DictionaryFileRefused, LeavesTheListAsItWasAndNamesTheFile)
 {
-    KnownFiles files;
+    KnownBytes files;
     const RefusedCase &c = GetParam();
     TempFolder folder;
     const QString path = folder.write(u"abîmé.DICO"_s, c.bytes);
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DictionaryFile, AMissingFileIsAnErrorThatNamesIt)
 {
-    KnownFiles files;
+    KnownBytes files;
     TempFolder folder;
     KeyValueStrings list;
     list.append(u"<A>=1"_s);
@@ -181,7 +181,7 @@ protected:
     TempFolder m_folder;
     QString m_path = m_folder.write(u"~EXTERNE.DICO"_s, m_bytes);
     KeyValueStrings m_list;
-    KnownFiles files;
+    KnownBytes files;
 };
 
 TEST_F(DictionaryFileRepeatedKey, KeepsTheLinesBeforeItAndSaysWhereTheLoadStopped)

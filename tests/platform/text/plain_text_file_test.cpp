@@ -1,6 +1,6 @@
 #include "platform/text/plain_text_file.h"
 
-#include "platform/files/known_files.h"
+#include "platform/files/known_bytes.h"
 #include "platform/platform_error.h"
 #include "support/temp_folder.h"
 #include "support/text_test_helpers.h"
@@ -76,7 +76,7 @@ class PlainTextWrite : public testing::TestWithParam<PlainWriteCase>
 
 TEST_P(PlainTextWrite, WritesWindows1252WithoutMarkAndReportsQuestionMarks)
 {
-    KnownFiles files;
+    KnownBytes files;
     const PlainWriteCase &c = GetParam();
     TempFolder folder;
     const QStringList unmappable = writePlainText(folder.file(u"~ORVANTO.TRAU"_s), c.text, files);

@@ -1,6 +1,6 @@
 #include "platform/text/text_file.h"
 
-#include "platform/files/known_files.h"
+#include "platform/files/known_bytes.h"
 #include "platform/platform_error.h"
 #include "support/temp_folder.h"
 #include "support/text_test_helpers.h"
@@ -71,7 +71,7 @@ class TextFileRoundTrip : public testing::TestWithParam<RoundTripCase>
 
 TEST_P(TextFileRoundTrip, WrittenLinesReadBackWithTheirEncoding)
 {
-    KnownFiles files;
+    KnownBytes files;
     const RoundTripCase &c = GetParam();
     TempFolder folder;
     const QString path = folder.file(u"~EXTERNE.DICO"_s);
@@ -111,7 +111,7 @@ class TextFileBytes : public testing::TestWithParam<ExactBytesCase>
 
 TEST_P(TextFileBytes, WritesMarkAndCrLfAfterEveryLine)
 {
-    KnownFiles files;
+    KnownBytes files;
     const ExactBytesCase &c = GetParam();
     TempFolder folder;
     writeTextLines(folder.file(u"liste.DICU"_s), c.lines, c.encoding, files);
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 // or a dictionary in an unexpected code page would be damaged by merely being saved.
 TEST(TextFile, EveryWindows1252ByteSurvivesReadAndWrite)
 {
-    KnownFiles files;
+    KnownBytes files;
     QByteArray bytes;
     for (int b = 0; b < 256; ++b) {
         if (b != '\r' && b != '\n')
@@ -164,7 +164,7 @@ class TextFileAnsiFallback : public testing::TestWithParam<FallbackCase>
 
 TEST_P(TextFileAnsiFallback, KeepsEveryCharacterByChoosingUtf8WhenNeeded)
 {
-    KnownFiles files;
+    KnownBytes files;
     const FallbackCase &c = GetParam();
     TempFolder folder;
     const QString path = folder.file(u"~INTERNE.DICO"_s);
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextFile, WriteLeavesReadOnlyFileUntouched)
 {
-    KnownFiles files;
+    KnownBytes files;
     TempFolder folder;
     const QString path = folder.write(u"~ORVANTO.DICU"_s, "<NOM>\r\n");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));

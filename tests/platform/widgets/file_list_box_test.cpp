@@ -11,6 +11,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
@@ -240,14 +241,27 @@ TEST_F(FileListBoxTest, ClickOnAnEntrySelectsItAndRaisesClick)
 
 // The press on the list first moves the focus there, and what the focus change runs (the exit
 // of the control left: a save that writes a file here, then the list re-read) happens before
-// the press reaches the list. The press still belongs to the entry that was under the mouse.
+// the press reaches the list. What the press begins (a click, a double click, a right click)
+// still belongs to the entry that was under the mouse.
 TEST_F(FileListBoxTest, APressThatBringsTheFocusLandsOnTheEntryThatWasUnderIt)
 {
-    struct Case { const char *intent; QString written; QString removed; bool loads; };
+    enum class Gesture { Click, DoubleClick, RightClick };
+    struct Case { const char *intent; Gesture gesture; QString written; QString removed; QStringList events; };
+    const QString b = u"b.dico"_s;
     const Case cases[] = {
-        {"nominal: a file written before it moves the entry down", u"0.dico"_s, QString(), true},
-        {"nominal: a file written after it leaves it in place", u"z.dico"_s, QString(), true},
-        {"edge: the entry gone meanwhile: the press selects nothing", QString(), u"b.dico"_s, false},
+        {"nominal: a file written before it moves the entry down", Gesture::Click, u"0.dico"_s, QString(),
+         {u"click b.dico"_s}},
+        {"nominal: a file written after it leaves it in place", Gesture::Click, u"z.dico"_s, QString(),
+         {u"click b.dico"_s}},
+        {"edge: the entry gone meanwhile: the press selects nothing", Gesture::Click, QString(), u"b.dico"_s, {}},
+        {"nominal: the double click acts on the entry moved down", Gesture::DoubleClick, u"0.dico"_s, QString(),
+         {u"click b.dico"_s, u"dblclick b.dico"_s}},
+        {"edge: the entry gone meanwhile: the double click does nothing", Gesture::DoubleClick, QString(),
+         u"b.dico"_s, {}},
+        {"nominal: the right click selects the entry moved down", Gesture::RightClick, u"0.dico"_s, QString(),
+         {u"selected b.dico"_s}},
+        {"edge: the entry gone meanwhile: the right click selects nothing", Gesture::RightClick, QString(),
+         u"b.dico"_s, {u"selected "_s}},
     };
     for (const Case &c : cases) {
         test::TempFolder folder;
@@ -266,8 +280,10 @@ TEST_F(FileListBoxTest, APressThatBringsTheFocusLandsOnTheEntryThatWasUnderIt)
         elsewhere->setFocus(Qt::OtherFocusReason);
         QCoreApplication::processEvents();
 
-        QStringList clicks;
-        list->onClick = [&] { clicks.append(u"click %1"_s.arg(list->selectedPath())); };
+        QStringList events;
+        const auto selectedName = [&] { return QFileInfo(list->selectedPath()).fileName(); };
+        list->onClick = [&] { events.append(u"click "_s + selectedName()); };
+        list->onDblClick = [&] { events.append(u"dblclick "_s + selectedName()); };
         const auto onFocus = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget *, QWidget *now) {
             if (now != list->itemView())
                 return;
@@ -280,15 +296,31 @@ TEST_F(FileListBoxTest, APressThatBringsTheFocusLandsOnTheEntryThatWasUnderIt)
         // Gone before the window, whose closing moves the focus once more.
         const auto disconnect = qScopeGuard([&] { QObject::disconnect(onFocus); });
         QAbstractItemView *view = list->itemView();
+        QWidget *target = view->viewport();
         const QPoint under = view->visualRect(view->model()->index(1, 0)).center();
-        ASSERT_EQ(list->entries().at(1), u"b.dico"_s);
+        ASSERT_EQ(list->entries().at(1), b);
 
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, under);
+        switch (c.gesture) {
+        case Gesture::Click:
+            QTest::mouseClick(target, Qt::LeftButton, {}, under);
+            break;
+        case Gesture::DoubleClick:
+            // What the mouse sends: a press and a release, then the double click and its release.
+            QTest::mousePress(target, Qt::LeftButton, {}, under);
+            QTest::mouseRelease(target, Qt::LeftButton, {}, under);
+            QTest::mouseDClick(target, Qt::LeftButton, {}, under);
+            QTest::mouseRelease(target, Qt::LeftButton, {}, under);
+            break;
+        case Gesture::RightClick:
+            QTest::mouseClick(target, Qt::RightButton, {}, under);
+            events.append(u"selected "_s + selectedName());
+            break;
+        }
 
         EXPECT_TRUE(view->hasFocus()) << c.intent;
-        const QStringList expected = c.loads ? QStringList{u"click "_s + folder.path() + u"/b.dico"_s} : QStringList();
-        EXPECT_EQ(clicks, expected) << c.intent;
-        EXPECT_EQ(list->selectedCount(), c.loads ? 1 : 0) << c.intent;
+        EXPECT_EQ(events, c.events) << c.intent;
+        const bool reachedB = !c.events.isEmpty() && c.events.last().endsWith(b);
+        EXPECT_EQ(list->selectedCount(), reachedB ? 1 : 0) << c.intent;
     }
 }
 
@@ -366,42 +398,89 @@ TEST_F(FileListBoxTest, FailingHandlerIsShownInTheErrorBoxAndTheListGoesOn)
     EXPECT_EQ(box().selectedPath(), pathOf(u"b.dico"_s));
 }
 
-TEST_F(FileListBoxTest, RightClickOpensThePopupMenuAndKeepsTheSelection)
+// A right click makes the entry under the mouse the current one before the menu opens, so the
+// menu's commands act on it: an entry outside the selection becomes the only one selected, an
+// entry inside it keeps the selection as it is. It is no click: nothing is raised.
+TEST_F(FileListBoxTest, RightClickMakesTheEntryUnderTheMouseCurrentThenOpensThePopupMenu)
 {
+    struct Case { const char *intent; QList<int> selected; int pressed; QList<int> selectedAfter; int current; };
+    const Case cases[] = {
+        {"nominal: an entry outside the selection becomes the selection", {2}, 4, {4}, 4},
+        {"nominal: an entry inside a selection of several keeps it", {2, 3, 4}, 3, {2, 3, 4}, 3},
+        {"edge: beside the entries nothing changes", {2}, -1, {2}, 2},
+    };
     QMenu menu;
     menu.addAction(u"Raffraichir"_s);
     box().setPopupMenu(&menu);
-    click(2);
-    m_events.clear();
+    for (const Case &c : cases) {
+        box().refresh();
+        for (int index : c.selected)
+            box().setSelected(index, true);
+        box().setCurrentIndex(c.selected.first());
+        m_events.clear();
+        const QRect last = box().itemView()->visualRect(box().itemView()->model()->index(box().count() - 1, 0));
+        const QPoint where = c.pressed >= 0 ? entryCenter(c.pressed) : last.bottomLeft() + QPoint(2, 20);
 
-    QTest::mouseClick(viewport(), Qt::RightButton, {}, entryCenter(4));
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, entryCenter(4), viewport()->mapToGlobal(entryCenter(4)));
-    QApplication::sendEvent(viewport(), &menuEvent);
+        QTest::mousePress(viewport(), Qt::RightButton, {}, where);
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, where, viewport()->mapToGlobal(where));
+        QApplication::sendEvent(viewport(), &menuEvent);
+        QTest::mouseRelease(viewport(), Qt::RightButton, {}, where);
 
-    EXPECT_TRUE(menu.isVisible());
-    EXPECT_EQ(box().selectedPath(), pathOf(u"A.DICO"_s));
-    EXPECT_EQ(m_events, QStringList());
-    menu.close();
+        EXPECT_TRUE(menu.isVisible()) << c.intent;
+        QList<int> selectedAfter;
+        for (int i = 0; i < box().count(); ++i) {
+            if (box().isSelected(i))
+                selectedAfter.append(i);
+        }
+        EXPECT_EQ(selectedAfter, c.selectedAfter) << c.intent;
+        EXPECT_EQ(box().currentIndex(), c.current) << c.intent;
+        EXPECT_EQ(m_events, QStringList()) << c.intent;
+        menu.close();
+    }
 }
 
-TEST_F(FileListBoxTest, EntriesFillTwoColumns)
+// Each name has the list's whole width to itself, however narrow the list; one longer than
+// that is cut in its middle, so that its start and its extension stay in sight, and the entry's
+// tooltip gives it whole.
+TEST_F(FileListBoxTest, EachNameTakesTheWholeWidthALongOneCutInItsMiddleWithItsTooltipWhole)
 {
-    box().setMask(u"*"_s); // 2 folders and 6 files
+    const QString longName = u"LEFEVRE_CARDIOLOGIE_EXTERNE_VERSION_DEFINITIVE.DICO"_s;
+    m_folder.write(longName, "x");
+    box().setMask(u"*"_s); // 2 folders and 7 files
     QAbstractItemView *view = box().itemView();
     const int rowHeight = view->visualRect(view->model()->index(0, 0)).height();
-    box().resize(400, rowHeight * 4 + 4);
+    box().resize(190, rowHeight * 4 + 4);
     QApplication::processEvents();
 
-    QList<int> columns;
     for (int i = 0; i < box().count(); ++i) {
-        const int x = view->visualRect(view->model()->index(i, 0)).x();
-        if (!columns.contains(x))
-            columns.append(x);
+        const QRect line = view->visualRect(view->model()->index(i, 0));
+        EXPECT_EQ(line.x(), 0) << i;
+        EXPECT_EQ(line.width(), view->viewport()->width()) << i;
+        EXPECT_EQ(view->model()->index(i, 0).data(Qt::ToolTipRole).toString(), box().entries().at(i));
     }
-    ASSERT_GE(columns.size(), 2);
-    EXPECT_EQ(columns.at(1) - columns.at(0), view->viewport()->width() / 2);
-    EXPECT_EQ(view->visualRect(view->model()->index(0, 0)).x(), view->visualRect(view->model()->index(1, 0)).x())
-        << "entries run down a column first";
+    EXPECT_EQ(view->textElideMode(), Qt::ElideMiddle);
+    EXPECT_GT(QFontMetrics(view->font()).horizontalAdvance(longName), view->viewport()->width())
+        << "the name is longer than the line";
+}
+
+TEST_F(FileListBoxTest, FilesOfAKindGivenAnIconShowItAndTheOthersKeepTheSystemsOne)
+{
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    QPixmap blue(16, 16);
+    blue.fill(Qt::blue);
+    box().setMask(u"*"_s);
+    box().setTypeIcons({{u"DICO"_s, QIcon(red)}, {u"dicu"_s, QIcon(blue)}});
+
+    const auto imageOf = [&](const QString &name) {
+        const QModelIndex index = box().itemView()->model()->index(int(box().entries().indexOf(name)), 0);
+        return index.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+    };
+    EXPECT_EQ(imageOf(u"A.DICO"_s), red.toImage());
+    EXPECT_EQ(imageOf(u"b.dico"_s), red.toImage()) << "the extension's letter case does not count";
+    EXPECT_EQ(imageOf(u"c.Dicu"_s), blue.toImage());
+    EXPECT_NE(imageOf(u"notes.txt"_s), red.toImage());
+    EXPECT_NE(imageOf(u"notes.txt"_s), blue.toImage());
 }
 
 } // namespace

@@ -181,9 +181,10 @@ TEST_P(KeyValueGridPress, ReportsTheCurrentCellOnceThePressHasMovedIt)
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeyValueGridPress,
     ::testing::Values(PressCase{"nominal: a left press on a value makes it current", Qt::LeftButton, 3, 1, 3},
-                      PressCase{"nominal: a right press reports the current row, not the row pressed",
-                                Qt::RightButton, 3, 1, 2},
+                      PressCase{"nominal: a right press on a value makes its row current", Qt::RightButton, 3, 1, 3},
+                      PressCase{"nominal: a right press on a key makes its row current", Qt::RightButton, 1, 0, 1},
                       PressCase{"edge: a left press on the key column moves nothing", Qt::LeftButton, 3, 0, 2},
+                      PressCase{"edge: a right press on the title row moves nothing", Qt::RightButton, 0, 1, 2},
                       PressCase{"edge: a middle press moves nothing", Qt::MiddleButton, 1, 1, 2},
                       PressCase{"edge: a press on the title row moves nothing", Qt::LeftButton, 0, 1, 2}),
     test::LabelledCaseName());
@@ -223,7 +224,7 @@ TEST_F(KeyValueGridTest, AMouseOpenedMenuComesAfterThePressReportAndAKeyboardOne
     QTest::mousePress(m_grid->viewport(), Qt::RightButton, {}, where);
     QContextMenuEvent byMouse(QContextMenuEvent::Mouse, where, m_grid->viewport()->mapToGlobal(where));
     QApplication::sendEvent(m_grid->viewport(), &byMouse);
-    EXPECT_EQ(m_events, (QStringList{u"report 1"_s, u"menu"_s}));
+    EXPECT_EQ(m_events, (QStringList{u"report 2"_s, u"menu"_s}));
     menu.close();
 
     m_events.clear();

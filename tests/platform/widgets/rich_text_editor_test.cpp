@@ -1,5 +1,5 @@
 #include "platform/commands/command_dispatcher.h"
-#include "platform/files/known_files.h"
+#include "platform/files/known_bytes.h"
 #include "platform/platform_error.h"
 #include "platform/widgets/rich_text_editor.h"
 
@@ -134,7 +134,7 @@ class RichTextEditorFiles : public RichTextEditorTest
 {
 protected:
     test::TempFolder folder;
-    KnownFiles files;
+    KnownBytes files;
 };
 
 struct SaveCase
@@ -182,6 +182,33 @@ TEST_F(RichTextEditorFiles, PlainWriteReportsWhatItHadToWriteAsQuestionMarks)
     editor.setText(QString());
     editor.loadFromFile(folder.file(u"s.rtf"_s), files);
     EXPECT_EQ(editor.text(), u"Dr Gergő → ok"_s);
+}
+
+TEST_F(RichTextEditorFiles, APlainWriteKeepsTheFileOnlyWhenItsTextHoldsWhatTheWriteLoses)
+{
+    // A letter holding "≥", shown rich, switched to plain text and saved over itself.
+    const QByteArray letter = "{\\rtf1\\ansi {\\b Tension} \\u8805? 12}";
+    const QString path = folder.write(u"lettre.rtf"_s, letter);
+    editor.setPlainTextMode(false);
+    editor.loadFromFile(path, files);
+    editor.setPlainTextMode(true);
+    EXPECT_EQ(editor.saveToFile(path, files), QStringList{u"≥"_s});
+    EXPECT_EQ(folder.read(u"lettre.rtf.bak"_s), letter);
+
+    // A script it loaded that holds none of them: "≥" typed in goes as "?" without a copy.
+    const QString script = folder.write(u"s.tramel"_s, "Tension 12");
+    editor.loadFromFile(script, files);
+    editor.setText(u"Tension ≥ 12"_s);
+    EXPECT_EQ(editor.saveToFile(script, files), QStringList{u"≥"_s});
+    EXPECT_EQ(folder.read(u"s.tramel"_s), QByteArray("Tension ? 12"));
+    EXPECT_FALSE(folder.exists(u"s.tramel.bak"_s));
+
+    // One whose text holds one (read by its UTF-8 mark) is kept.
+    const QByteArray utf8 = "\xEF\xBB\xBF" "Tension \xE2\x89\xA5 12";
+    const QString marked = folder.write(u"u.tramel"_s, utf8);
+    editor.loadFromFile(marked, files);
+    EXPECT_EQ(editor.saveToFile(marked, files), QStringList{u"≥"_s});
+    EXPECT_EQ(folder.read(u"u.tramel.bak"_s), utf8);
 }
 
 struct LoadCase
@@ -263,6 +290,47 @@ TEST_F(RichTextEditorFiles, SwitchingTheModeKeepsTheLookAndChangesOnlyHowTheCont
     EXPECT_TRUE(anyBold(*editor.document()));
     EXPECT_EQ(editor.saveToStream().format, EditorStream::Format::Rtf);
     EXPECT_EQ(changes, 0);
+}
+
+// A plain editor that showed a letter, with the caret in its bold dark blue text, shows plain
+// text later put into it in its own format, as a plain editor that never showed a letter does.
+TEST_F(RichTextEditorFiles, PlainTextAfterALetterTakesTheEditorsOwnFormat)
+{
+    const QByteArray letter = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue128;}"
+                              "\\f0\\fs32\\b\\cf1 Madame, Monsieur\\par}";
+    const QString script = u"£[SG : nom]#\r\n<AGE>"_s;
+    RichTextEditor fresh(dispatcher);
+    fresh.setText(script);
+    struct Route { const char *intent; std::function<void()> put; };
+    const Route routes[] = {
+        {"nominal: a plain file loaded", [&] {
+             editor.loadFromFile(folder.write(u"s.tramel"_s, "\xA3[SG : nom]#\r\n<AGE>"), files);
+         }},
+        {"nominal: plain text translated or copied in (a stream)", [&] {
+             editor.loadFromStream(EditorStream{EditorStream::Format::PlainText, script, {}});
+         }},
+        {"nominal: a text pasted by a command", [&] { editor.setText(script); }},
+        {"edge: the editor emptied, then typed in", [&] {
+             editor.clearLines();
+             editor.setFocus();
+             QTest::keyClicks(&editor, u"£[SG : nom]#"_s);
+             QTest::keyClick(&editor, Qt::Key_Return);
+             QTest::keyClicks(&editor, u"<AGE>"_s);
+         }},
+    };
+    editor.show();
+    for (const Route &route : routes) {
+        editor.setPlainTextMode(false);
+        editor.loadFromFile(folder.write(u"lettre.rtf"_s, letter), files);
+        ASSERT_TRUE(anyBold(*editor.document())) << route.intent;
+        editor.setSelection(3, 0);
+        editor.setPlainTextMode(true);
+
+        route.put();
+
+        EXPECT_EQ(editor.text(), script) << route.intent;
+        EXPECT_EQ(test::runsOf(*editor.document()), test::runsOf(*fresh.document())) << route.intent;
+    }
 }
 
 // ---- Whole-content streams between two editors ---------------------------------------------

@@ -79,5 +79,38 @@ INSTANTIATE_TEST_SUITE_P(
                    {u"<A>=v"_s, u"<B>=v"_s}, {u"<A>=1"_s}, {u"v=1"_s}, {}}),
     [](const testing::TestParamInfo<FusionCase> &info) { return std::string(info.param.label); });
 
+// ---- The fusion file's name ----------------------------------------------------------------------
+
+TEST(FusionFileName, IsBothLabelsWhenTheyFitAndACutStableNameOtherwise)
+{
+    const auto atMost = [](qsizetype bytes) {
+        return [bytes](const QString &name) { return name.toUtf8().size() <= bytes; };
+    };
+    EXPECT_EQ(fusionFileName(u"DUPONT"_s, u"MARTIN"_s, atMost(255)), u"DUPONT_MARTIN.OVX"_s);
+
+    const QString longLabel = QString(245, u'A');
+    const QString cut = fusionFileName(longLabel, u"MARTIN"_s, atMost(255));
+    EXPECT_EQ(cut.toUtf8().size(), 255) << "as long as the file system takes";
+    EXPECT_TRUE(cut.startsWith(QString(235, u'A') + u"_MARTIN~"_s)) << "the short label stays whole: " << cut.toStdString();
+    EXPECT_TRUE(cut.endsWith(u".OVX"_s));
+    EXPECT_EQ(fusionFileName(longLabel, u"MARTIN"_s, atMost(255)), cut) << "the same labels, the same name";
+    EXPECT_EQ(fusionFileName(longLabel, u"martin"_s, atMost(255)).toCaseFolded(), cut.toCaseFolded())
+        << "found again when a label comes back in another letter case";
+    EXPECT_NE(fusionFileName(longLabel + u'B', u"MARTIN"_s, atMost(255)), cut)
+        << "two labels cut alike still name two files";
+
+    // Two long labels share the room; a character is never cut in half.
+    const QString accents = QString(200, u'é');
+    const QString emoji = QString::fromUtf8("ð").repeated(100);
+    const QString withPairs = fusionFileName(emoji, accents, atMost(255));
+    EXPECT_LE(withPairs.toUtf8().size(), 255);
+    EXPECT_FALSE(withPairs.toUtf8().contains("ï¿½")) << "no half of a pair written as a replacement";
+    EXPECT_TRUE(withPairs.startsWith(QString::fromUtf8("ð")));
+    EXPECT_TRUE(withPairs.contains(u"_é"_s));
+
+    // A file system that takes no such name at all: the whole name, for the write to say why.
+    EXPECT_EQ(fusionFileName(u"A"_s, u"B"_s, atMost(3)), u"A_B.OVX"_s);
+}
+
 } // namespace
 } // namespace orvanto

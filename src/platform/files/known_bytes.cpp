@@ -1,6 +1,5 @@
-#include "platform/files/known_files.h"
+#include "platform/files/known_bytes.h"
 
-#include "platform/files/path_rules.h"
 #include "platform/platform_error.h"
 
 #include <QCryptographicHash>
@@ -13,15 +12,7 @@ namespace orvanto {
 
 namespace {
 
-// One name per file: links followed, as the file system spells it, and folded where the file
-// system ignores letter case. Empty for a file that is not there.
-QString identityOf(const QString &path)
-{
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return PathRules::host().ignoresCase ? canonical.toCaseFolded() : canonical;
-}
-
-// A fingerprint, not a seal: it tells the bytes the run saw from any other bytes a program or a
+// A fingerprint, not a seal: it tells the bytes a page saw from any other bytes a program or a
 // user may have put there, and costs a few milliseconds for a large dictionary.
 QByteArray digestOf(QByteArrayView bytes)
 {
@@ -40,36 +31,31 @@ QString backupPathOf(const QString &path)
     return QFileInfo(path).absoluteFilePath() + u".bak"_s;
 }
 
-bool KnownFiles::Knowledge::holds(QByteArrayView bytes) const
+void KnownBytes::noteLoaded(QByteArrayView bytes)
 {
-    return bytes.size() == size && digestOf(bytes) == digest;
+    remember(bytes);
 }
 
-void KnownFiles::noteLoaded(const QString &path, QByteArrayView bytes)
+void KnownBytes::remember(QByteArrayView bytes)
 {
-    note(path, bytes, false);
+    m_known = true;
+    m_size = bytes.size();
+    m_digest = digestOf(bytes);
 }
 
-void KnownFiles::noteWritten(const QString &path, QByteArrayView bytes)
+void KnownBytes::forget()
 {
-    note(path, bytes, true);
+    m_known = false;
+    m_size = 0;
+    m_digest.clear();
 }
 
-void KnownFiles::noteLoadFailed(const QString &path)
+bool KnownBytes::holds(QByteArrayView bytes) const
 {
-    const QString identity = identityOf(path);
-    if (!identity.isEmpty())
-        m_files.remove(identity);
+    return m_known && bytes.size() == m_size && digestOf(bytes) == m_digest;
 }
 
-void KnownFiles::note(const QString &path, QByteArrayView bytes, bool writtenHere)
-{
-    const QString identity = identityOf(path);
-    if (!identity.isEmpty())
-        m_files.insert(identity, {bytes.size(), digestOf(bytes), writtenHere});
-}
-
-void KnownFiles::keepBeforeReplacing(const QString &path, QByteArrayView newBytes, Write kind)
+void KnownBytes::keepBeforeReplacing(const QString &path, QByteArrayView newBytes, const LosesText &losesText)
 {
     // A folder or a missing file holds nothing to lose; the write says what is wrong with it.
     if (!fileExists(path))
@@ -85,9 +71,7 @@ void KnownFiles::keepBeforeReplacing(const QString &path, QByteArrayView newByte
     }
     if (present.isEmpty() || present == newBytes)
         return;
-    const auto found = m_files.constFind(identityOf(path));
-    const bool known = found != m_files.cend() && found->holds(present);
-    if (known && (kind == Write::Faithful || found->writtenHere))
+    if (holds(present) && !(losesText && losesText(present)))
         return;
 
     const QString backup = backupPathOf(path);
@@ -101,13 +85,13 @@ void KnownFiles::keepBeforeReplacing(const QString &path, QByteArrayView newByte
     }
 }
 
-void KnownFiles::write(const QString &path, const QByteArray &bytes, Write kind)
+void KnownBytes::write(const QString &path, const QByteArray &bytes, const LosesText &losesText)
 {
     // A write that cannot happen leaves no copy behind.
     checkWritable(path);
-    keepBeforeReplacing(path, bytes, kind);
+    keepBeforeReplacing(path, bytes, losesText);
     writeWholeFile(path, bytes);
-    noteWritten(path, bytes);
+    remember(bytes);
 }
 
 } // namespace orvanto

@@ -1,0 +1,291 @@
+// A save replaces only the bytes its own page showed: what another page wrote, the file a page
+// showed before it loaded another, and what a copy put there are kept as NAME.bak first. And the
+// close saves every file it can, however many fail. Each case below once lost text.
+
+#include "file_panel_fixture.h"
+#include "grid_editing_fixture.h"
+
+#include "platform/commands/command_dispatcher.h"
+#include "platform/widgets/check_list_box.h"
+#include "platform/widgets/key_value_grid.h"
+#include "platform/widgets/page_control.h"
+#include "platform/widgets/rich_text_editor.h"
+#include "support/qt_printers.h"
+#include "utility/kx32_ini.h"
+#include "workbench/rules/drop_messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTabBar>
+
+using namespace Qt::StringLiterals;
+
+namespace orvanto {
+namespace {
+
+void storeSetting(const test::TempFolder &folder, const QString &section, const QString &key, const QString &value)
+{
+    INI_WriteString(section, key, value, folder.file(u"orvanto.INI"_s));
+}
+
+// ---- One file held by both dictionary pages -------------------------------------------------
+
+class OneFileInTwoPages : public test::GridEditingFixture
+{
+protected:
+    void SetUp() override
+    {
+        // The settings name one file for both pages, as after loading it into both.
+        const QString shared = folder.write(u"X.DICO"_s, "<_AUTEUR>=Dupont\r\n<NOM>=nom\r\n");
+        storeSetting(folder, u"DICO"_s, u"EXTERNE"_s, shared);
+        storeSetting(folder, u"DICO"_s, u"INTERNE"_s, shared);
+        GridEditingFixture::SetUp();
+    }
+
+    static int rowOf(const KeyValueGrid *grid, const QString &key) { return int(grid->strings().indexOfKey(key)) + 1; }
+};
+
+TEST_F(OneFileInTwoPages, AValueTypedInTheExternalPageSurvivesTheClose)
+{
+    KeyValueGrid *external = w->ValueListEditor_EXT;
+    ASSERT_EQ(w->TabSheet_DIC_EXT->caption(), u"X"_s);
+    ASSERT_EQ(w->TabSheet_DIC_INT->caption(), u"X"_s);
+    w->PageControl_DICOS->setActivePageIndex(0);
+    QCoreApplication::processEvents();
+
+    click(external, rowOf(external, u"<NOM>"_s));
+    QTest::keyClicks(QApplication::focusWidget(), u" saisi"_s);
+    // Leaving the grid saves it, with the value.
+    QTest::mouseClick(w->TRAMEL_EXT->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(folder.read(u"X.DICO"_s).contains("<NOM>=nom saisi")) << folder.read(u"X.DICO"_s).constData();
+
+    // The close saves the external page, then the internal one over the same file.
+    ASSERT_TRUE(closeWindow(*w));
+
+    const QByteArray file = folder.read(u"X.DICO"_s);
+    const QByteArray copy = folder.exists(u"X.DICO.bak"_s) ? folder.read(u"X.DICO.bak"_s) : QByteArray();
+    EXPECT_TRUE(file.contains("<NOM>=nom saisi") || copy.contains("<NOM>=nom saisi"))
+        << "X.DICO:\n" << file.constData() << "\nX.DICO.bak:\n" << copy.constData();
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'\n').toStdString();
+}
+
+// ---- A dictionary page cannot take another dictionary's label ----------------------------------
+
+class DictionaryLabels : public test::GridEditingFixture
+{
+protected:
+    void rename(int page, const QString &answer)
+    {
+        w->PageControl_DICOS->setActivePageIndex(page);
+        dialogs.answerText(answer);
+        QTabBar *tabs = w->PageControl_DICOS->tabBar();
+        QTest::mousePress(tabs, Qt::RightButton, {}, tabs->tabRect(page).center());
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(DictionaryLabels, ALabelAnotherDictionarySavesUnderIsRefusedAndTheLabelStays)
+{
+    w->TabSheet_DIC_EXT->setCaption(u"DUPONT"_s);
+    w->TabSheet_DIC_INT->setCaption(u"MARTIN"_s);
+
+    const struct
+    {
+        const char *intent;
+        int page;
+        QString answer;
+        QString other;
+    } refused[] = {
+        {"the external page's label, in another letter case", 1, u"dupont"_s, u"EXTERNE"_s},
+        {"the internal page's label", 0, u"MARTIN"_s, u"INTERNE"_s},
+        {"the name of Velmora's dictionary", 0, u"~VELMORA"_s, u"VELMORA"_s},
+    };
+    for (const auto &c : refused) {
+        dialogs.clear();
+        rename(c.page, c.answer);
+        const QStringList warnings = dialogs.messages(MessageKind::Warning);
+        ASSERT_EQ(warnings.size(), 1) << c.intent;
+        EXPECT_TRUE(warnings.first().contains(u"dictionnaire %1"_s.arg(c.other))) << warnings.first().toStdString();
+        EXPECT_TRUE(warnings.first().contains(u"\"%1.DICO\""_s.arg(c.answer))) << warnings.first().toStdString();
+        EXPECT_EQ(w->TabSheet_DIC_EXT->caption(), u"DUPONT"_s) << c.intent;
+        EXPECT_EQ(w->TabSheet_DIC_INT->caption(), u"MARTIN"_s) << c.intent;
+    }
+
+    // An empty external label saves as ~EXTERNE: the internal page cannot take that one either.
+    w->TabSheet_DIC_EXT->setCaption(QString());
+    dialogs.clear();
+    rename(1, u"~Externe"_s);
+    EXPECT_EQ(dialogs.messages(MessageKind::Warning).size(), 1);
+    EXPECT_EQ(w->TabSheet_DIC_INT->caption(), u"MARTIN"_s);
+
+    // A page keeps its own label, or changes its letter case, freely.
+    dialogs.clear();
+    rename(1, u"Martin"_s);
+    EXPECT_TRUE(dialogs.messages(MessageKind::Warning).isEmpty());
+    EXPECT_EQ(w->TabSheet_DIC_INT->caption(), u"Martin"_s);
+}
+
+// ---- Loads from the file list, and drops ------------------------------------------------------
+
+class FileListSaves : public test::FilePanelFixture
+{
+};
+
+TEST_F(FileListSaves, APartialLoadFromASubFolderKeepsTheProgramFoldersFileOfThatName)
+{
+    const QByteArray dupont = "<_AUTEUR>=Dupont\r\n<NOM>=\xA3[SG : nom]#\r\n";
+    folder.write(u"DUPONT_EXTERNE.DICO"_s, dupont);
+    folder.write(u"sub/DUPONT_EXTERNE.DICO"_s, "<A>=1\r\n<a>=2\r\n<B>=3\r\n");
+    showFolder(folder.path());
+    clickEntry(u"DUPONT_EXTERNE.DICO"_s);
+    ASSERT_EQ(w->ValueListEditor_EXT->strings().value(u"<_AUTEUR>"_s), u"Dupont"_s);
+
+    showFolder(folder.file(u"sub"_s));
+    clickEntry(u"DUPONT_EXTERNE.DICO"_s);
+    ASSERT_EQ(dialogs.errors().size(), 1) << "the load stops at the repeated key";
+    ASSERT_EQ(w->TabSheet_DIC_EXT->caption(), u"DUPONT_EXTERNE"_s);
+
+    ASSERT_TRUE(w->runCommand(u"test"_s, &TForm1::DICO_EXT_SAVEExecute));
+
+    EXPECT_EQ(folder.read(u"DUPONT_EXTERNE.DICO.bak"_s), dupont);
+    EXPECT_TRUE(folder.read(u"DUPONT_EXTERNE.DICO"_s).contains("<A>=1\r\n"));
+    EXPECT_EQ(folder.read(u"sub/DUPONT_EXTERNE.DICO"_s), QByteArray("<A>=1\r\n<a>=2\r\n<B>=3\r\n"));
+}
+
+TEST_F(FileListSaves, ALoadedFileRenamedWithF2IsSavedOverWithoutACopyOfItsOwnBytes)
+{
+    folder.write(u"abc.dico"_s, "<_AUTEUR>=Dupont\r\n<NOM>=nom\r\n");
+    showFolder(folder.path());
+    clickEntry(u"abc.dico"_s);
+    ASSERT_EQ(w->TabSheet_DIC_EXT->caption(), u"ABC"_s);
+
+    // Accepting the offered name upper-cases it: abc.dico becomes ABC.dico, the page's file.
+    dialogs.answerText(u"ABC"_s);
+    pressInList(QKeySequence(Qt::Key_F2));
+    ASSERT_TRUE(list->entries().contains(u"ABC.dico"_s));
+
+    ASSERT_TRUE(w->runCommand(u"test"_s, &TForm1::DICO_EXT_SAVEExecute));
+    EXPECT_TRUE(folder.read(u"ABC.dico"_s).contains("<_AUTEUR>=Dupont\r\n"));
+    EXPECT_FALSE(folder.exists(u"ABC.dico.bak"_s));
+}
+
+TEST_F(FileListSaves, ADropOverAnEditedCopyAsksKeepsTheEditsAndLaterSavesLeaveThemKept)
+{
+    const QByteArray colleagues = "<_AUTEUR>=Lefevre\r\n<NOM>=nom\r\n";
+    const QString original = folder.write(u"collegue/LEFEVRE.DICO"_s, colleagues);
+    folder.write(u"LEFEVRE.DICO"_s, colleagues);
+    showFolder(folder.path());
+    clickEntry(u"LEFEVRE.DICO"_s);
+    w->ValueListEditor_EXT->strings().setValue(u"<AGE>"_s, u"mon ajout"_s);
+    ASSERT_TRUE(w->runCommand(u"test"_s, &TForm1::DICO_EXT_SAVEExecute));
+    const QByteArray edited = folder.read(u"LEFEVRE.DICO"_s);
+    ASSERT_TRUE(edited.contains("<AGE>=mon ajout"));
+
+    dialogs.clear();
+    dialogs.answerOk();
+    w->dispatcher().run([&] { w->JvDragDrop1Drop({original}); });
+
+    const QString copy = folder.file(u"LEFEVRE.DICO"_s);
+    ASSERT_FALSE(dialogs.records().isEmpty());
+    EXPECT_EQ(dialogs.records().first().text, dropConfirmationText(u"DICTIONNAIRE"_s, u"LEFEVRE.DICO"_s, copy));
+    EXPECT_TRUE(dialogs.records().first().text.contains(QDir::toNativeSeparators(copy) + u".bak"_s));
+    EXPECT_EQ(folder.read(u"LEFEVRE.DICO"_s), colleagues);
+    EXPECT_EQ(folder.read(u"LEFEVRE.DICO.bak"_s), edited);
+
+    // The page now shows the colleague's dictionary: its saves, the close's too, leave the copy
+    // of the edits where it is.
+    ASSERT_TRUE(w->runCommand(u"test"_s, &TForm1::DICO_EXT_SAVEExecute));
+    ASSERT_TRUE(closeWindow(*w));
+    EXPECT_EQ(folder.read(u"LEFEVRE.DICO.bak"_s), edited);
+}
+
+TEST_F(FileListSaves, ADropOntoNoFileOrTheSameBytesAsksNothingMore)
+{
+    const QString first = folder.write(u"collegue/NOUVEAU.DICO"_s, "<NOM>=nom\r\n");
+    showFolder(folder.path());
+    dialogs.answerOk();
+    w->dispatcher().run([&] { w->JvDragDrop1Drop({first}); });
+    ASSERT_FALSE(dialogs.records().isEmpty());
+    EXPECT_EQ(dialogs.records().first().text, dropConfirmationText(u"DICTIONNAIRE"_s, u"NOUVEAU.DICO"_s));
+
+    // The same file dropped again replaces nothing it does not hold.
+    dialogs.clear();
+    dialogs.answerOk();
+    w->dispatcher().run([&] { w->JvDragDrop1Drop({first}); });
+    ASSERT_FALSE(dialogs.records().isEmpty());
+    EXPECT_EQ(dialogs.records().first().text, dropConfirmationText(u"DICTIONNAIRE"_s, u"NOUVEAU.DICO"_s));
+    EXPECT_FALSE(folder.exists(u"NOUVEAU.DICO.bak"_s));
+}
+
+// ---- The close saves all it can -----------------------------------------------------------------
+
+class CloseSaves : public test::WindowFixture
+{
+};
+
+TEST_F(CloseSaves, FilesThatCannotBeWrittenAreNamedTogetherAndEveryOtherFileIsSaved)
+{
+    const QString questions = folder.write(u"~ORVANTO.DICU"_s, "<NOM>\r\n");
+    const QString velmora = folder.write(u"~VELMORA.DICO"_s, "<_AUTEUR>=VELMORA\r\n");
+    TForm1 &w = shownWindow();
+    // On a share that became read-only: the first save of the close, and one in the middle.
+    ASSERT_TRUE(QFile::setPermissions(questions, QFileDevice::ReadOwner));
+    ASSERT_TRUE(QFile::setPermissions(velmora, QFileDevice::ReadOwner));
+    w.TRAMEL_EXT->setText(u"script externe"_s);
+    w.TRAMEL_INT->setText(u"script interne"_s);
+    w.TRAMEL_ORVANTO->setText(u"script universel"_s);
+    w.ValueListEditor_EXT->strings().setValue(u"<_AUTEUR>"_s, u"Dupont"_s);
+
+    dialogs.answerOk();
+    ASSERT_TRUE(closeWindow(w));
+
+    const QStringList errors = dialogs.errors();
+    ASSERT_EQ(errors.size(), 1) << errors.join(u'\n').toStdString();
+    EXPECT_TRUE(errors.first().startsWith(u"2 enregistrements ont échoué :"_s)) << errors.first().toStdString();
+    EXPECT_LT(errors.first().indexOf(QDir::toNativeSeparators(questions)),
+              errors.first().indexOf(QDir::toNativeSeparators(velmora)))
+        << "named whole, in the order of the saves";
+    EXPECT_NE(errors.first().indexOf(QDir::toNativeSeparators(questions)), -1);
+    EXPECT_EQ(dialogs.last().text, u"Fermer sans enregistrer ?"_s);
+
+    EXPECT_EQ(folder.read(u"~ORVANTO.DICU"_s), QByteArray("<NOM>\r\n"));
+    EXPECT_EQ(folder.read(u"~VELMORA.DICO"_s), QByteArray("<_AUTEUR>=VELMORA\r\n"));
+    EXPECT_EQ(folder.read(u"~EXTERNE.TRAMEL"_s), QByteArray("script externe"));
+    EXPECT_EQ(folder.read(u"~INTERNE.TRAMEL"_s), QByteArray("script interne"));
+    EXPECT_EQ(folder.read(u"~ORVANTO.TRAU"_s), QByteArray("script universel"));
+    EXPECT_TRUE(folder.read(u"Externe.DICO"_s).contains("<_AUTEUR>=Dupont\r\n"));
+    EXPECT_TRUE(folder.exists(u"Interne.DICO"_s));
+    EXPECT_EQ(INI_ReadString(u"AFFICHAGE"_s, u"TEXTE"_s, QString(), folder.file(u"orvanto.INI"_s)), u"296"_s);
+}
+
+TEST_F(CloseSaves, AFusionFileNameTooLongForTheFileSystemIsCutAndFoundAgainAtTheNextStart)
+{
+    // An external dictionary whose file name takes 250 of the 255 bytes a name may have.
+    const QString label = QString(245, u'A');
+    const QString external = folder.write(label + u".DICO"_s, "<_AUTEUR>=Dupont\r\n<NOM>=\xA3[SG : nom]#\r\n");
+    storeSetting(folder, u"DICO"_s, u"EXTERNE"_s, external);
+    folder.write(u"~INTERNE.DICO"_s, "<NOM>=$nom\r\n");
+    TForm1 &w = shownWindow();
+    ASSERT_EQ(w.TabSheet_DIC_EXT->caption(), label);
+    ASSERT_TRUE(w.runCommand(u"test"_s, &TForm1::DICO_FUSION_CREATEExecute));
+    ASSERT_EQ(w.ValueListEditor_FUSION->strings().lines(), QStringList{u"£[SG : nom]#=$nom"_s});
+
+    ASSERT_TRUE(closeWindow(w));
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'\n').toStdString();
+    const QStringList fusionFiles = QDir(folder.path()).entryList({u"*.OVX"_s}, QDir::Files);
+    ASSERT_EQ(fusionFiles.size(), 1);
+    EXPECT_TRUE(fusionFiles.first().startsWith(u"AAAA"_s)) << fusionFiles.first().toStdString();
+    EXPECT_LE(QFile::encodeName(fusionFiles.first()).size(), 255);
+
+    // Tidied at the close, the fusion lines come back with their headers.
+    const std::unique_ptr<TForm1> next = nextRun();
+    EXPECT_TRUE(next->ValueListEditor_FUSION->strings().lines().contains(u"£[SG : nom]#=$nom"_s))
+        << next->ValueListEditor_FUSION->strings().text().toStdString();
+    ASSERT_TRUE(closeWindow(*next));
+    EXPECT_EQ(QDir(folder.path()).entryList({u"*.OVX"_s}, QDir::Files), fusionFiles);
+}
+
+} // namespace
+} // namespace orvanto
