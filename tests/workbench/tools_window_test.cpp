@@ -136,32 +136,32 @@ TEST_F(ScriptToolTest, UnreadableRegistryEndsTheCommandWithItsErrorBeforeAnythin
     EXPECT_TRUE(shell.calls.isEmpty());
 }
 
-TEST_F(ScriptToolTest, CtrlDInAScriptEditorFramesTheSelectionThenStartsTheTool)
+TEST_F(ScriptToolTest, CtrlDInAScriptEditorFramesASelectionWritesNothingElseThenStartsTheTool)
 {
     const QString tool = programFiles.write(u"VELMORA/TRAMEL.EXE"_s, "MZ");
-    w->TRAMEL_EXT->setText(u"abc"_s);
-    w->TRAMEL_EXT->setSelection(0, 3);
-    w->TRAMEL_EXT->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::processEvents();
+    const struct
+    {
+        const char *intent;
+        int selectionStart;
+        int selectionLength;
+        QString text;
+    } cases[] = {
+        {"nominal: a selection is framed in a comment", 0, 3, u"/* abc */"_s},
+        {"edge: with nothing selected the script stays as it is", 1, 0, u"abc"_s},
+    };
+    for (const auto &c : cases) {
+        shell.calls.clear();
+        w->TRAMEL_EXT->setText(u"abc"_s);
+        w->TRAMEL_EXT->setSelection(c.selectionStart, c.selectionLength);
+        w->TRAMEL_EXT->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
 
-    QTest::keySequence(w->TRAMEL_EXT, QKeySequence(u"Ctrl+D"_s));
+        QTest::keySequence(w->TRAMEL_EXT, QKeySequence(u"Ctrl+D"_s));
 
-    EXPECT_EQ(w->TRAMEL_EXT->text(), u"/* abc */"_s);
-    EXPECT_EQ(shell.calls, (QList<Shell::Call>{{Shell::Kind::Program, QDir::toNativeSeparators(tool), {}}}));
-}
-
-TEST_F(ScriptToolTest, CtrlDWithNothingSelectedStartsTheToolAndWritesNothing)
-{
-    const QString tool = programFiles.write(u"VELMORA/TRAMEL.EXE"_s, "MZ");
-    w->TRAMEL_EXT->setText(u"abc"_s);
-    w->TRAMEL_EXT->setSelection(1, 0);
-    w->TRAMEL_EXT->setFocus(Qt::OtherFocusReason);
-    QCoreApplication::processEvents();
-
-    QTest::keySequence(w->TRAMEL_EXT, QKeySequence(u"Ctrl+D"_s));
-
-    EXPECT_EQ(w->TRAMEL_EXT->text(), u"abc"_s);
-    EXPECT_EQ(shell.calls, (QList<Shell::Call>{{Shell::Kind::Program, QDir::toNativeSeparators(tool), {}}}));
+        EXPECT_EQ(w->TRAMEL_EXT->text(), c.text) << c.intent;
+        EXPECT_EQ(shell.calls, (QList<Shell::Call>{{Shell::Kind::Program, QDir::toNativeSeparators(tool), {}}}))
+            << c.intent;
+    }
 }
 
 class RevisionsAndBackupTest : public test::WindowFixture
