@@ -3,7 +3,6 @@
 #include "workbench/tform1.h"
 
 #include "platform/host/dialogs.h"
-#include "platform/platform_error.h"
 #include "platform/text/key_value_strings.h"
 #include "platform/widgets/key_value_grid.h"
 #include "platform/widgets/key_value_grid_model.h"
@@ -22,22 +21,28 @@ namespace orvanto {
 
 namespace {
 
-// The key shown in a row below the title row; the one empty row of a grid without lines
-// shows an empty key. The title row holds no key: it is refused like a row past the end.
-QString keyOfRow(const KeyValueGrid &grid, int row)
+// The clipboard's text becomes the value of the key in the row double-clicked, as it is: a value
+// pasted from a letter keeps its blanks and line breaks. When an earlier line carries the same
+// key, that line receives it (the value of a key is always its first line's). The one empty row
+// of a grid without lines has an empty key, which takes the text as a line of its own.
+void fillValueFromClipboard(KeyValueGrid &grid)
 {
+    const int row = grid.pointedRow();
     if (row < 1)
-        throw PlatformError(u"Indice de grille hors limites"_s);
-    return grid.cellText(KeyValueGridModel::KeyColumn, row);
+        return;
+    const QString key = grid.cellText(KeyValueGridModel::KeyColumn, row);
+    grid.setValue(key, QGuiApplication::clipboard()->text());
 }
 
-// The clipboard's text becomes the value of the key in the remembered row, as it is: a value
-// pasted from a letter keeps its blanks and line breaks. When an earlier line carries the same
-// key, that line receives it (the value of a key is always its first line's).
-void fillValueFromClipboard(KeyValueGrid &grid, int editRow)
+// "Supprimer" acts on the row its pop-up was opened for, in the grid it was opened on. A pop-up
+// opened on the title row or below the last row has no row: it deletes nothing and says
+// nothing. The empty row of a grid without lines is no line: the grid refuses it.
+void deletePointedRow(KeyValueGrid &grid)
 {
-    const QString key = keyOfRow(grid, editRow);
-    grid.setValue(key, QGuiApplication::clipboard()->text());
+    const int row = grid.pointedRow();
+    if (row < 1)
+        return;
+    grid.deleteRow(row);
 }
 
 } // namespace
@@ -73,12 +78,12 @@ void TForm1::ValueListEditor_INTClick()
 
 void TForm1::ValueListEditor_EXTDblClick()
 {
-    fillValueFromClipboard(*ValueListEditor_EXT, EditRow);
+    fillValueFromClipboard(*ValueListEditor_EXT);
 }
 
 void TForm1::ValueListEditor_INTDblClick()
 {
-    fillValueFromClipboard(*ValueListEditor_INT, EditRow);
+    fillValueFromClipboard(*ValueListEditor_INT);
 }
 
 void TForm1::ValueListEditor_EXTExit()
@@ -101,16 +106,16 @@ void TForm1::mnu_IN_ADDClick()
     ValueListEditor_INT->strings().append(QString());
 }
 
-// The row commands act on the row reported last: the row a right click was made on, or the row
-// of the cell last typed in or clicked.
+// The row commands act on the row the user pointed at in that grid, not on the row another grid
+// reported last.
 void TForm1::mnu_IN_DELClick()
 {
-    ValueListEditor_INT->deleteRow(EditRow);
+    deletePointedRow(*ValueListEditor_INT);
 }
 
 void TForm1::MenuItem2Click()
 {
-    ValueListEditor_EXT->deleteRow(EditRow);
+    deletePointedRow(*ValueListEditor_EXT);
 }
 
 // Clearing takes the header entries too: the page switch and the tidying before a save

@@ -73,7 +73,11 @@ void loadScript(TForm1 &window, RichTextEditor *editor, TabSheet *page, const QS
 
 void TForm1::LoadFileByType(const QString &file)
 {
-    const FileUnderTest tested = examineFile(file);
+    FileUnderTest tested = examineFile(file);
+    // A folder is a folder whatever its name: a click on vieux.dico selects it, and its double
+    // click enters it.
+    if (IsDirectory(file))
+        tested.extension.clear();
     // Every load, and every click that loads nothing, leaves the editors in plain mode; only an
     // RTF letter switches the external one back. The "Texte Brut" ticks are not touched.
     for (RichTextEditor *editor : {TRAMEL_EXT, TRAMEL_INT, TRAMEL_ORVANTO})

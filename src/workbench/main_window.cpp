@@ -3,6 +3,7 @@
 #include "platform/commands/command_dispatcher.h"
 #include "platform/commands/drop_target.h"
 #include "platform/commands/focus_exit_tracker.h"
+#include "platform/commands/menu_key.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/file_dialog_object.h"
 #include "platform/widgets/page_control.h"
@@ -48,6 +49,7 @@ TForm1::TForm1(const WorkbenchEnvironment &environment, QWidget *parent)
 
     buildComponents();
     m_focusTracker = new FocusExitTracker(this, *m_dispatcher);
+    addShiftF10MenuKey(this);
     JvDragDrop1 = new DropTarget(this, *m_dispatcher);
     JvDragDrop1->setObjectName(u"JvDragDrop1"_s);
 

@@ -28,7 +28,9 @@ void TForm1::wireEvents()
     Memo_QUESTIONS->onDblClick = [this] { Memo_QUESTIONSDblClick(); };
 
     PageControl_DICOS->onChange = [this] { PageControl_DICOSChange(); };
-    PageControl_DICOS->onMouseDown = [this](Qt::MouseButton button) { DIC_RenommerEtiquette(button); };
+    PageControl_DICOS->onMouseDown = [this](Qt::MouseButton button, int tab) {
+        DIC_RenommerEtiquette(button, tab);
+    };
     m_focusTracker->setExitHandler(PageControl_DICOS, [this] { PageControl_DICOSExit(); });
 
     ValueListEditor_EXT->onClick = [this] { ValueListEditor_EXTClick(); };
@@ -51,7 +53,7 @@ void TForm1::wireEvents()
     };
 
     PageControl_SCRIPTS->onChange = [this] { PageControl_SCRIPTSChange(); };
-    PageControl_SCRIPTS->onMouseDown = [this](Qt::MouseButton button) { TRA_Renommer(button); };
+    PageControl_SCRIPTS->onMouseDown = [this](Qt::MouseButton button, int tab) { TRA_Renommer(button, tab); };
 
     TRAMEL_EXT->onChange = [this] { TRAMEL_EXTChange(); };
     TRAMEL_EXT->onClick = [this] { TRAMEL_EXTClick(); };

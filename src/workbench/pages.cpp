@@ -55,19 +55,28 @@ QString savedLabel(const QString &label, int page)
     return page == kExternalPage ? u"~EXTERNE"_s : u"~INTERNE"_s;
 }
 
-// The other dictionary whose working copy a new label of this page would name, if any: the
-// program folder holds each under its label, found in any letter case, so two dictionaries
-// under one label would write over each other at every save.
-std::optional<QString> dictionaryAlreadyLabelled(const TForm1 &form, int page, const QString &label)
+// The other dictionary whose working copy a new label of this page would name, if any, with the
+// label it saves under, as its tab shows it: the program folder holds each under its label,
+// found in any letter case, so two dictionaries under one label would write over each other at
+// every save.
+struct LabelOwner
+{
+    QString dictionary;
+    QString label;
+};
+
+std::optional<LabelOwner> dictionaryAlreadyLabelled(const TForm1 &form, int page, const QString &label)
 {
     const QString wanted = savedLabel(label, page);
     const auto same = [&](const QString &other) { return wanted.compare(other, Qt::CaseInsensitive) == 0; };
-    if (page != kExternalPage && same(savedLabel(form.TabSheet_DIC_EXT->caption(), kExternalPage)))
-        return u"EXTERNE"_s;
-    if (page != kInternalPage && same(savedLabel(form.TabSheet_DIC_INT->caption(), kInternalPage)))
-        return u"INTERNE"_s;
+    const QString external = savedLabel(form.TabSheet_DIC_EXT->caption(), kExternalPage);
+    const QString internal = savedLabel(form.TabSheet_DIC_INT->caption(), kInternalPage);
+    if (page != kExternalPage && same(external))
+        return LabelOwner{u"EXTERNE"_s, external};
+    if (page != kInternalPage && same(internal))
+        return LabelOwner{u"INTERNE"_s, internal};
     if (same(u"~VELMORA"_s))
-        return u"VELMORA"_s;
+        return LabelOwner{u"VELMORA"_s, u"~VELMORA"_s};
     return std::nullopt;
 }
 
@@ -115,11 +124,13 @@ void TForm1::PageControl_DICOSExit()
         executeCommand(u"DICO_VEL_SAVEExecute"_s, &TForm1::DICO_VEL_SAVEExecute);
 }
 
-void TForm1::DIC_RenommerEtiquette(Qt::MouseButton button)
+// A right press on a tab renames the page of that tab, shown or not: the user pointed at it.
+// The blank part of the row beyond the last tab points at no page.
+void TForm1::DIC_RenommerEtiquette(Qt::MouseButton button, int tab)
 {
     if (button != Qt::RightButton)
         return;
-    const int page = PageControl_DICOS->activePageIndex();
+    const int page = tab;
     KeyValueGrid *grid = nullptr;
     TabSheet *sheet = nullptr;
     QString prompt;
@@ -137,9 +148,9 @@ void TForm1::DIC_RenommerEtiquette(Qt::MouseButton button)
     const std::optional<QString> label = askLabel(*this, page, prompt, sheet->caption());
     if (!label)
         return;
-    if (const std::optional<QString> other = dictionaryAlreadyLabelled(*this, page, *label)) {
+    if (const std::optional<LabelOwner> other = dictionaryAlreadyLabelled(*this, page, *label)) {
         m_environment.dialogs->showMessage(MessageKind::Warning,
-                                           dictionaryLabelTakenText(savedLabel(*label, page), *other));
+                                           dictionaryLabelTakenText(other->label, other->dictionary));
         return;
     }
     sheet->setCaption(*label);
@@ -170,13 +181,13 @@ void TForm1::PageControl_SCRIPTSChange()
     }
 }
 
-void TForm1::TRA_Renommer(Qt::MouseButton button)
+void TForm1::TRA_Renommer(Qt::MouseButton button, int tab)
 {
     if (button != Qt::RightButton)
         return;
     // The prompt starts from the dictionary page's label: the script is usually named after
     // the dictionary it was written with.
-    const int page = PageControl_SCRIPTS->activePageIndex();
+    const int page = tab;
     if (page == kExternalPage) {
         const std::optional<QString> label = askLabel(*this, page, u"TRA EXTERNE"_s, TabSheet_DIC_EXT->caption());
         if (!label)

@@ -131,7 +131,10 @@ public:
     QMenu *Popup_LISTE = nullptr;
 
     // ---- State held by the window ------------------------------------------------------
-    int EditRow = 0;          // row of the cell the external, internal or Velmora grid reported last
+    // The cell the external, internal or Velmora grid reported last. The row commands and the
+    // double clicks act on the row their own grid was pointed at instead (pointedRow()): one
+    // row shared by three grids could name a row of another grid.
+    int EditRow = 0;
     int EditCol = 0;
     QString FileTypeWord;     // the file list's type word, part of its mask
     TDIR DIR;
@@ -212,9 +215,10 @@ public:
     // ---- Pages and labels (pages.cpp) ---------------------------------------------------
     void PageControl_DICOSChange();
     void PageControl_DICOSExit();
-    void DIC_RenommerEtiquette(Qt::MouseButton button);
+    // The tab pressed, -1 for the blank part of the tab row.
+    void DIC_RenommerEtiquette(Qt::MouseButton button, int tab);
     void PageControl_SCRIPTSChange();
-    void TRA_Renommer(Qt::MouseButton button);
+    void TRA_Renommer(Qt::MouseButton button, int tab);
     void TabSet2Change(int newTab, bool &allowChange);
     void SetDefaultAuthor(KeyValueGrid *grid, const QString &label);
     void DICO_EXT_AddClesUNIVExecute();

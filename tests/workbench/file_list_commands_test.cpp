@@ -59,6 +59,41 @@ TEST_F(FileListCommandsTest, DoubleClickOnAFolderEntersItAndTheParentButtonComes
     EXPECT_EQ(list->folder(), QDir::toNativeSeparators(work));
 }
 
+// A folder is a folder whatever its name: a click on vieux.dico selects it and loads nothing,
+// and its double click enters it.
+TEST_F(FileListCommandsTest, AFolderNamedLikeADictionaryIsEnteredByADoubleClick)
+{
+    folder.write(u"travail/vieux.dico/dedans.dico"_s, "<NOM>=nom\r\n");
+    list->refresh();
+    const QStringList externalBefore = w->ValueListEditor_EXT->strings().lines();
+
+    clickEntry(u"vieux.dico"_s);
+    EXPECT_TRUE(dialogs.records().isEmpty()) << dialogs.errors().join(u'\n').toStdString();
+    EXPECT_EQ(w->ValueListEditor_EXT->strings().lines(), externalBefore);
+
+    doubleClickEntry(u"vieux.dico"_s);
+    EXPECT_EQ(list->folder(), pathOf(u"vieux.dico"_s));
+    EXPECT_EQ(list->entries(), QStringList{u"dedans.dico"_s});
+    EXPECT_TRUE(shell.calls.isEmpty());
+    EXPECT_TRUE(dialogs.records().isEmpty()) << dialogs.errors().join(u'\n').toStdString();
+}
+
+// Qt takes a double click below the last entry as a press there: no entry is double-clicked.
+TEST_F(FileListCommandsTest, ADoubleClickBesideTheEntriesOpensNothing)
+{
+    clickEntry(u"abc.dico"_s);
+    QWidget *target = list->itemView()->viewport();
+    const QPoint where = besideTheEntries();
+    QTest::mousePress(target, Qt::LeftButton, {}, where);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, where);
+    QTest::mouseDClick(target, Qt::LeftButton, {}, where);
+    QTest::mouseRelease(target, Qt::LeftButton, {}, where);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(shell.calls.isEmpty());
+    EXPECT_EQ(list->folder(), QDir::toNativeSeparators(work));
+}
+
 TEST_F(FileListCommandsTest, ParentButtonAtTheRootStaysThere)
 {
     showFolder(QDir::rootPath());
@@ -285,6 +320,37 @@ TEST_F(DeleteEntryTest, DeleteFromARightClickActsOnTheEntryRightClicked)
     EXPECT_FALSE(folder.exists(u"travail/abc.dico"_s));
     EXPECT_TRUE(inTrash(u"abc.dico"_s));
     EXPECT_EQ(list->entries(), (QStringList{u"archives"_s, u"autre.dico"_s}));
+}
+
+// A menu opened below the last entry points at none: its commands find no entry to act on,
+// though an entry was selected before.
+TEST_F(DeleteEntryTest, AMenuOpenedBesideTheEntriesDeletesAndRenamesNothing)
+{
+    clickEntry(u"abc.dico"_s);
+    ASSERT_EQ(list->selectedPath(), pathOf(u"abc.dico"_s));
+
+    chooseInMenu(rightClickBesideTheEntries(), u"Supprimer1"_s);
+    chooseInMenu(rightClickBesideTheEntries(), u"Renommer1"_s);
+
+    EXPECT_TRUE(folder.exists(u"travail/abc.dico"_s));
+    EXPECT_FALSE(inTrash(u"abc.dico"_s));
+    EXPECT_EQ(list->entries(), (QStringList{u"archives"_s, u"abc.dico"_s, u"autre.dico"_s}));
+    EXPECT_TRUE(dialogs.records().isEmpty());
+}
+
+// Shift+F10 opens the list's menu as the Menu key does; its commands act on the entry shown
+// highlighted.
+TEST_F(DeleteEntryTest, ShiftF10OpensTheMenuOnTheHighlightedEntry)
+{
+    clickEntry(u"autre.dico"_s);
+    QTest::keyClick(list->itemView(), Qt::Key_Up);
+    ASSERT_EQ(list->selectedPath(), pathOf(u"abc.dico"_s));
+
+    chooseInMenu(menuFromShiftF10(), u"Supprimer1"_s);
+
+    EXPECT_FALSE(folder.exists(u"travail/abc.dico"_s));
+    EXPECT_TRUE(inTrash(u"abc.dico"_s));
+    EXPECT_TRUE(folder.exists(u"travail/autre.dico"_s));
 }
 
 TEST_F(DeleteEntryTest, NothingSelectedDeletesNothing)

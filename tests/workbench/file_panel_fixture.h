@@ -73,6 +73,43 @@ protected:
         QApplication::sendEvent(target, &byMouse);
         QTest::mouseRelease(target, Qt::RightButton, {}, where);
         QCoreApplication::processEvents();
+        return openMenu();
+    }
+
+    // A point of the list below its last entry.
+    QPoint besideTheEntries() const
+    {
+        QWidget *viewport = list->itemView()->viewport();
+        const QPoint where(20, viewport->height() - 5);
+        EXPECT_FALSE(list->itemView()->indexAt(where).isValid()) << "no space below the last entry";
+        return where;
+    }
+
+    // A right click below the last entry, with the context menu it brings.
+    QMenu *rightClickBesideTheEntries()
+    {
+        QWidget *target = list->itemView()->viewport();
+        const QPoint where = besideTheEntries();
+        QTest::mousePress(target, Qt::RightButton, {}, where);
+        QContextMenuEvent byMouse(QContextMenuEvent::Mouse, where, target->mapToGlobal(where));
+        QApplication::sendEvent(target, &byMouse);
+        QTest::mouseRelease(target, Qt::RightButton, {}, where);
+        QCoreApplication::processEvents();
+        return openMenu();
+    }
+
+    // Shift+F10 with the focus in the list.
+    QMenu *menuFromShiftF10()
+    {
+        list->itemView()->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        QTest::keyClick(list->itemView(), Qt::Key_F10, Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        return openMenu();
+    }
+
+    QMenu *openMenu() const
+    {
         QMenu *menu = list->popupMenu();
         return menu && menu->isVisible() ? menu : nullptr;
     }

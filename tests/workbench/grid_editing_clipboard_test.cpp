@@ -63,13 +63,44 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleClickCase{"edge: an earlier line with the same empty key receives the text", Grid::Internal,
                         {u"=premier"_s, u"<B>=2"_s, u"texte libre"_s}, u"x"_s, 3, 1,
                         {u"=x"_s, u"<B>=2"_s, u"texte libre"_s}},
-        DoubleClickCase{"edge: on the key column the current row takes the text", Grid::Internal, kThree, u"x"_s, 3,
-                        0, {u"<A>=1"_s, u"<B>=x"_s, u"<C>=3"_s}},
-        DoubleClickCase{"edge: on the title row the current row takes the text", Grid::External, kThree, u"x"_s, 0,
-                        1, {u"<A>=1"_s, u"<B>=x"_s, u"<C>=3"_s}},
+        DoubleClickCase{"nominal: on the key column that row takes the text", Grid::Internal, kThree, u"x"_s, 3, 0,
+                        {u"<A>=1"_s, u"<B>=2"_s, u"<C>=x"_s}},
+        DoubleClickCase{"nominal: on the external key column that row takes the text", Grid::External, kThree,
+                        u"x"_s, 1, 0, {u"<A>=x"_s, u"<B>=2"_s, u"<C>=3"_s}},
+        DoubleClickCase{"edge: on the title row no value changes", Grid::External, kThree, u"x"_s, 0, 1, kThree},
+        DoubleClickCase{"edge: on the key title no value changes", Grid::Internal, kThree, u"x"_s, 0, 0, kThree},
         DoubleClickCase{"edge: the fusion grid changes nothing", Grid::Fusion, kThree, u"x"_s, 1, 1, kThree},
         DoubleClickCase{"edge: the Velmora grid changes nothing", Grid::Velmora, kThree, u"x"_s, 1, 1, kThree}),
     test::IntentName());
+
+// The first press leaves the empty line the user had clicked, which goes, and the rows below it
+// move up under the mouse: the double click fills the row its first press was on.
+class GridDoubleClickAfterAnEmptyLine : public test::GridEditingFixture, public testing::WithParamInterface<Grid>
+{
+};
+
+TEST_P(GridDoubleClickAfterAnEmptyLine, FillsTheRowDoubleClicked)
+{
+    KeyValueGrid *grid = gridOf(GetParam());
+    show(grid, {u"<_AUTEUR>=Dupont"_s, u"<_CODE>=C1"_s, u"<_TITRE>=Titre"_s, u"<ZED>=zed_ext"_s, QString(),
+                u"<BETA>=beta_ext"_s, u"<ALPHA>=alpha_ext"_s, u"<GAMMA>=gamma_ext"_s, u"<DELTA>=delta_ext"_s});
+    QGuiApplication::clipboard()->setText(u"Bonjour"_s);
+    click(grid, 5);
+    ASSERT_EQ(grid->currentRow(), 5);
+
+    doubleClick(grid, 7);
+
+    EXPECT_EQ(grid->strings().lines(),
+              (QStringList{u"<_AUTEUR>=Dupont"_s, u"<_CODE>=C1"_s, u"<_TITRE>=Titre"_s, u"<ZED>=zed_ext"_s,
+                           u"<BETA>=beta_ext"_s, u"<ALPHA>=Bonjour"_s, u"<GAMMA>=gamma_ext"_s,
+                           u"<DELTA>=delta_ext"_s}));
+    EXPECT_TRUE(dialogs.records().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, GridDoubleClickAfterAnEmptyLine, testing::Values(Grid::External, Grid::Internal),
+                         [](const testing::TestParamInfo<Grid> &info) {
+                             return std::string(info.param == Grid::External ? "external" : "internal");
+                         });
 
 // A grid without lines shows one empty row; its empty key takes the text as a line of its own.
 using GridDoubleClickOnEmpty = test::GridEditingFixture;

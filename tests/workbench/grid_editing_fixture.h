@@ -100,25 +100,65 @@ protected:
     // A right click on a cell: the press, then the context menu it brings.
     QMenu *rightClick(KeyValueGrid *grid, int row, int col = KeyValueGrid::valueColumn)
     {
-        const QPoint where = cellCentre(grid, row, col);
-        QTest::mousePress(grid->viewport(), Qt::RightButton, {}, where);
-        QContextMenuEvent byMouse(QContextMenuEvent::Mouse, where, grid->viewport()->mapToGlobal(where));
-        QApplication::sendEvent(grid->viewport(), &byMouse);
-        QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, where);
+        return rightClickAt(surface(grid, row), cellCentre(grid, row, col), grid);
+    }
+
+    // A right click below the last row of a grid.
+    QMenu *rightClickBelowTheLastRow(KeyValueGrid *grid)
+    {
+        const QPoint where(20, grid->viewport()->height() - 5);
+        EXPECT_FALSE(grid->indexAt(where).isValid()) << "no space below the last row";
+        return rightClickAt(grid->viewport(), where, grid);
+    }
+
+    // A right click on one surface of the grid (the title row or the cells), as Qt delivers it:
+    // the press, then the context menu it brings, which the title row passes on to the grid.
+    QMenu *rightClickAt(QWidget *target, const QPoint &where, KeyValueGrid *grid)
+    {
+        QTest::mousePress(target, Qt::RightButton, {}, where);
+        QContextMenuEvent byMouse(QContextMenuEvent::Mouse, where, target->mapToGlobal(where));
+        QApplication::sendEvent(target, &byMouse);
+        QTest::mouseRelease(target, Qt::RightButton, {}, where);
         QCoreApplication::processEvents();
         return openMenu(grid);
     }
 
-    // The menu key with the focus in the grid.
+    // The Menu key with the focus in the grid: the platform hands the window a keyboard
+    // context menu event, which Qt gives to the focused control.
     QMenu *menuFromKeyboard(KeyValueGrid *grid)
     {
-        grid->setFocus(Qt::OtherFocusReason);
+        if (!grid->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != grid)
+            grid->setFocus(Qt::OtherFocusReason);
         QCoreApplication::processEvents();
-        QWidget *target = grid->cellEditor()->hasFocus() ? static_cast<QWidget *>(grid->cellEditor()) : grid;
-        QContextMenuEvent byKeyboard(QContextMenuEvent::Keyboard, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(target, &byKeyboard);
+        QContextMenuEvent byKeyboard(QContextMenuEvent::Keyboard, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(w->windowHandle(), &byKeyboard);
         QCoreApplication::processEvents();
         return openMenu(grid);
+    }
+
+    // Shift+F10 with the focus in the grid.
+    QMenu *menuFromShiftF10(KeyValueGrid *grid)
+    {
+        if (!grid->isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != grid)
+            grid->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        return openMenu(grid);
+    }
+
+    // Keys typed with the focus where it is.
+    static void type(const QString &text)
+    {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QCoreApplication::processEvents();
+    }
+
+    static void pressKey(Qt::Key key, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QCoreApplication::processEvents();
     }
 
     // Clicks the item of that name in the open menu, as the user chooses it.

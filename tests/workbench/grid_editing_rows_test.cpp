@@ -18,10 +18,10 @@ using GridRows = test::GridEditingFixture;
 
 const QString kBadRow = u"Indice de grille hors limites"_s;
 
-// ---- Deleting the remembered row ------------------------------------------------------------
+// ---- Deleting the row pointed at ------------------------------------------------------------
 
-// The dictionary is in the grid before the window shows, so nothing was ever reported: the
-// program filling a grid on screen is a report of its own.
+// The dictionary is in the grid before the window shows, so nothing was ever reported: a menu
+// opened from the keyboard acts on the row shown highlighted all the same.
 class GridRowsBeforeAnyReport : public test::GridEditingFixture
 {
 protected:
@@ -33,14 +33,15 @@ protected:
     }
 };
 
-TEST_F(GridRowsBeforeAnyReport, DeleteFromAKeyboardOpenedMenuDeletesNothingAndShowsTheIndexError)
+TEST_F(GridRowsBeforeAnyReport, DeleteFromAKeyboardOpenedMenuDeletesTheHighlightedRow)
 {
     ASSERT_EQ(w->EditRow, 0);
+    ASSERT_EQ(w->ValueListEditor_EXT->currentRow(), 1);
 
     chooseInMenu(menuFromKeyboard(w->ValueListEditor_EXT), u"MenuItem2"_s);
 
-    EXPECT_EQ(dialogs.errors(), QStringList{kBadRow});
-    EXPECT_EQ(w->ValueListEditor_EXT->strings().lines(), (QStringList{u"<A>=1"_s, u"<B>=2"_s}));
+    EXPECT_TRUE(dialogs.records().isEmpty());
+    EXPECT_EQ(w->ValueListEditor_EXT->strings().lines(), QStringList{u"<B>=2"_s});
 }
 
 struct RightClickDelete
@@ -78,21 +79,95 @@ INSTANTIATE_TEST_SUITE_P(
                     RightClickDelete{"edge: on the key column", true, "MenuItem2", KeyValueGridModel::KeyColumn}),
     test::IntentName());
 
-// The one remembered row is shared by three grids; a report from one of them can leave a row
-// the other does not have.
-TEST_F(GridRows, ARowReportedByALongerGridIsOutOfRangeForTheExternalGrid)
+// The cell reported last may belong to another grid: the menu acts on the grid it was opened
+// on, on that grid's highlighted row.
+TEST_F(GridRows, AKeyboardOpenedMenuActsOnItsOwnGridNotOnTheRowAnotherGridReported)
 {
     show(w->ValueListEditor_VELMORA, {u"<A>="_s, u"<B>="_s, u"<C>="_s, u"<D>="_s});
     click(w->ValueListEditor_VELMORA, 4);
     ASSERT_EQ(w->EditRow, 4);
     show(w->ValueListEditor_EXT, {u"<X>=1"_s, u"<Y>=2"_s});
+    w->ValueListEditor_EXT->setCurrentRow(2);
 
     chooseInMenu(menuFromKeyboard(w->ValueListEditor_EXT), u"MenuItem2"_s);
 
-    EXPECT_EQ(dialogs.errors(), QStringList{kBadRow});
-    EXPECT_EQ(w->ValueListEditor_EXT->strings().lines(), (QStringList{u"<X>=1"_s, u"<Y>=2"_s}));
+    EXPECT_TRUE(dialogs.records().isEmpty());
+    EXPECT_EQ(w->ValueListEditor_EXT->strings().lines(), QStringList{u"<X>=1"_s});
     EXPECT_EQ(w->ValueListEditor_VELMORA->strings().count(), 4);
 }
+
+// The Menu key and Shift+F10 open the menu on the row shown highlighted: here the row the
+// arrow keys moved to after a click, which reported another row.
+struct KeyboardMenuCase
+{
+    const char *intent;
+    bool external;
+    bool shiftF10;
+};
+
+class GridKeyboardMenu : public test::GridEditingFixture, public testing::WithParamInterface<KeyboardMenuCase>
+{
+};
+
+TEST_P(GridKeyboardMenu, SupprimerDeletesTheHighlightedRow)
+{
+    const KeyboardMenuCase &c = GetParam();
+    KeyValueGrid *grid = c.external ? w->ValueListEditor_EXT : w->ValueListEditor_INT;
+    show(grid, {u"<_AUTEUR>=Dr Martin"_s, u"<_CODE>=C1"_s, u"<_TITRE>=Titre"_s, u"<R4>=v4"_s, u"<R5>=v5"_s,
+                u"<R6>=v6"_s});
+    click(grid, 2);
+    pressKey(Qt::Key_Down, 3);
+    ASSERT_EQ(grid->currentRow(), 5);
+
+    QMenu *menu = c.shiftF10 ? menuFromShiftF10(grid) : menuFromKeyboard(grid);
+    chooseInMenu(menu, QString::fromLatin1(c.external ? "MenuItem2" : "mnu_IN_DEL"));
+
+    EXPECT_EQ(grid->strings().lines(), (QStringList{u"<_AUTEUR>=Dr Martin"_s, u"<_CODE>=C1"_s, u"<_TITRE>=Titre"_s,
+                                                    u"<R4>=v4"_s, u"<R6>=v6"_s}));
+    EXPECT_TRUE(dialogs.records().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GridKeyboardMenu,
+                         testing::Values(KeyboardMenuCase{"nominal: Menu key, external grid", true, false},
+                                         KeyboardMenuCase{"nominal: Shift F10, external grid", true, true},
+                                         KeyboardMenuCase{"nominal: Menu key, internal grid", false, false},
+                                         KeyboardMenuCase{"nominal: Shift F10, internal grid", false, true}),
+                         test::IntentName());
+
+// A menu opened where no row is (the title row, the space below the last row) has no row to act
+// on: "Supprimer" deletes nothing and says nothing.
+struct NoRowCase
+{
+    const char *intent;
+    bool external;
+    bool onTitles;
+};
+
+class GridMenuWithoutRow : public test::GridEditingFixture, public testing::WithParamInterface<NoRowCase>
+{
+};
+
+TEST_P(GridMenuWithoutRow, SupprimerDeletesNothing)
+{
+    const NoRowCase &c = GetParam();
+    KeyValueGrid *grid = c.external ? w->ValueListEditor_EXT : w->ValueListEditor_INT;
+    const QStringList lines{u"<_AUTEUR>=Dr Martin"_s, u"<NOM>=nom"_s};
+    show(grid, lines);
+    click(grid, 2);
+
+    QMenu *menu = c.onTitles ? rightClickAt(surface(grid, 0), cellCentre(grid, 0, 1), grid)
+                             : rightClickBelowTheLastRow(grid);
+    chooseInMenu(menu, QString::fromLatin1(c.external ? "MenuItem2" : "mnu_IN_DEL"));
+
+    EXPECT_EQ(grid->strings().lines(), lines);
+    EXPECT_TRUE(dialogs.records().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GridMenuWithoutRow,
+                         testing::Values(NoRowCase{"edge: below the last row, external grid", true, false},
+                                         NoRowCase{"edge: below the last row, internal grid", false, false},
+                                         NoRowCase{"edge: on the title row, external grid", true, true}),
+                         test::IntentName());
 
 TEST_F(GridRows, DeletingOnAGridWithoutLinesGivesTheIndexError)
 {
@@ -102,6 +177,40 @@ TEST_F(GridRows, DeletingOnAGridWithoutLinesGivesTheIndexError)
     EXPECT_EQ(dialogs.errors(), QStringList{kBadRow});
     EXPECT_TRUE(w->ValueListEditor_INT->strings().isEmpty());
 }
+
+// ---- Typing where the user pointed ----------------------------------------------------------
+
+const QStringList kRows{u"<R1>=v1"_s, u"<R2>=v2"_s, u"<R3>=v3"_s, u"<R4>=v4"_s, u"<R5>=v5"_s, u"<R6>=v6"_s};
+
+// A press on a key cell makes its row the current one, as every desktop table does: what is
+// typed next goes into that row's value, not into the row the cell editor was on.
+class GridTypingAfterAKeyPress : public test::GridEditingFixture, public testing::WithParamInterface<Grid>
+{
+};
+
+TEST_P(GridTypingAfterAKeyPress, GoesIntoThatRowsValue)
+{
+    KeyValueGrid *grid = gridOf(GetParam());
+    show(grid, kRows);
+    click(grid, 4);
+    grid->cellEditor()->end(false);
+
+    click(grid, 6, KeyValueGridModel::KeyColumn);
+    grid->cellEditor()->end(false);
+    type(u"QQ"_s);
+
+    EXPECT_EQ(grid->strings().value(u"<R4>"_s), u"v4"_s);
+    EXPECT_EQ(grid->strings().value(u"<R6>"_s), u"v6QQ"_s);
+    EXPECT_EQ(w->EditRow, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, GridTypingAfterAKeyPress,
+                         testing::Values(Grid::External, Grid::Internal, Grid::Velmora),
+                         [](const testing::TestParamInfo<Grid> &info) {
+                             return std::string(info.param == Grid::External   ? "external"
+                                                : info.param == Grid::Internal ? "internal"
+                                                                               : "velmora");
+                         });
 
 // ---- Adding an empty line --------------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <optional>
 
@@ -324,7 +325,7 @@ class LabelRename : public PagesWindowTest, public testing::WithParamInterface<R
 {
 };
 
-TEST_P(LabelRename, ActsOnTheCurrentPageOnTheRightButtonOnly)
+TEST_P(LabelRename, ActsOnThePageOfTheTabPressedOnTheRightButtonOnly)
 {
     const RenameCase &c = GetParam();
     TForm1 &w = prepared();
@@ -381,20 +382,19 @@ INSTANTIATE_TEST_SUITE_P(
                    Strip::Dictionaries, 0, 0, Qt::RightButton, u"BERNARD"_s, false, kPage1, u"DIC EXTERNE"_s,
                    u"DUPONT"_s, {u"BERNARD"_s, u"MARTIN"_s, u"SCRIPT_E"_s, u"SCRIPT_I"_s}, u"BERNARD"_s,
                    u"Dr Martin"_s},
-        RenameCase{"edge: a right press on the Fusion tab renames the current external page",
-                   Strip::Dictionaries, 0, 2, Qt::RightButton, u"BERNARD"_s, false, kPage1, u"DIC EXTERNE"_s,
-                   u"DUPONT"_s, {u"BERNARD"_s, u"MARTIN"_s, u"SCRIPT_E"_s, u"SCRIPT_I"_s}, u"BERNARD"_s,
+        RenameCase{"edge: a right press on the Fusion tab renames nothing, the external page shown or not",
+                   Strip::Dictionaries, 0, 2, Qt::RightButton, std::nullopt, false, {}, {}, {}, kLabels, {},
                    u"Dr Martin"_s},
-        RenameCase{"nominal: a right press on the blank part of the row renames the current page too",
-                   Strip::Dictionaries, 1, kBlankOfTheRow, Qt::RightButton, u"MOI"_s, false, kPage2,
-                   u"DIC INTERNE"_s, u"MARTIN"_s, {u"DUPONT"_s, u"MOI"_s, u"SCRIPT_E"_s, u"SCRIPT_I"_s}, {},
-                   u"Dr Martin"_s},
+        RenameCase{"nominal: a right press on the Interne tab renames the internal page, though not shown",
+                   Strip::Dictionaries, 0, 1, Qt::RightButton, u"MOI"_s, false, kPage2, u"DIC INTERNE"_s,
+                   u"MARTIN"_s, {u"DUPONT"_s, u"MOI"_s, u"SCRIPT_E"_s, u"SCRIPT_I"_s}, {}, u"Dr Martin"_s},
+        RenameCase{"edge: a right press on the blank part of the row points at no page",
+                   Strip::Dictionaries, 1, kBlankOfTheRow, Qt::RightButton, std::nullopt, false, {}, {}, {},
+                   kLabels, {}, u"Dr Martin"_s},
         RenameCase{"edge: a left press on the blank part of the row opens no prompt", Strip::Dictionaries, 0,
                    kBlankOfTheRow, Qt::LeftButton, std::nullopt, false, {}, {}, {}, kLabels, {}, u"Dr Martin"_s},
-        RenameCase{"nominal: the blank part of the scripts' row renames the current script page",
-                   Strip::Scripts, 0, kBlankOfTheRow, Qt::RightButton, u"LETTRE"_s, false, kPage1,
-                   u"TRA EXTERNE"_s, u"DUPONT"_s, {u"DUPONT"_s, u"MARTIN"_s, u"LETTRE"_s, u"SCRIPT_I"_s}, {},
-                   u"Dr Martin"_s},
+        RenameCase{"edge: the blank part of the scripts' row points at no page", Strip::Scripts, 0,
+                   kBlankOfTheRow, Qt::RightButton, std::nullopt, false, {}, {}, {}, kLabels, {}, u"Dr Martin"_s},
         RenameCase{"nominal: the internal dictionary page keeps an author already set",
                    Strip::Dictionaries, 1, 1, Qt::RightButton, u"MOI"_s, false, kPage2, u"DIC INTERNE"_s,
                    u"MARTIN"_s, {u"DUPONT"_s, u"MOI"_s, u"SCRIPT_E"_s, u"SCRIPT_I"_s}, {}, u"Dr Martin"_s},
@@ -415,23 +415,92 @@ INSTANTIATE_TEST_SUITE_P(
                    Qt::LeftButton, std::nullopt, false, {}, {}, {}, kLabels, {}, u"Dr Martin"_s},
         RenameCase{"edge: the middle button opens no prompt", Strip::Dictionaries, 0, 0, Qt::MiddleButton,
                    std::nullopt, false, {}, {}, {}, kLabels, {}, u"Dr Martin"_s},
-        RenameCase{"edge: the fusion page has no label to rename", Strip::Dictionaries, 2, 0, Qt::RightButton,
+        RenameCase{"edge: the fusion page has no label to rename", Strip::Dictionaries, 2, 2, Qt::RightButton,
                    std::nullopt, false, {}, {}, {}, kLabels, {}, u"Dr Martin"_s},
         RenameCase{"edge: the Velmora page has no label to rename", Strip::Dictionaries, 3, 3, Qt::RightButton,
                    std::nullopt, false, {}, {}, {}, kLabels, {}, u"Dr Martin"_s},
         RenameCase{"nominal: the external script page's prompt starts from the external dictionary's label",
-                   Strip::Scripts, 0, 1, Qt::RightButton, u"LETTRE"_s, false, kPage1, u"TRA EXTERNE"_s,
+                   Strip::Scripts, 0, 0, Qt::RightButton, u"LETTRE"_s, false, kPage1, u"TRA EXTERNE"_s,
                    u"DUPONT"_s, {u"DUPONT"_s, u"MARTIN"_s, u"LETTRE"_s, u"SCRIPT_I"_s}, {}, u"Dr Martin"_s},
         RenameCase{"nominal: the internal script page's prompt starts from the internal dictionary's label",
                    Strip::Scripts, 1, 1, Qt::RightButton, u"REPONSE"_s, false, kPage2, u"TRA INTERNE"_s,
                    u"MARTIN"_s, {u"DUPONT"_s, u"MARTIN"_s, u"SCRIPT_E"_s, u"REPONSE"_s}, {}, u"Dr Martin"_s},
         RenameCase{"nominal: cancel on a script page changes nothing", Strip::Scripts, 1, 1, Qt::RightButton,
                    std::nullopt, true, kPage2, u"TRA INTERNE"_s, u"MARTIN"_s, kLabels, {}, u"Dr Martin"_s},
-        RenameCase{"edge: the universal script page has no label to rename", Strip::Scripts, 2, 0,
+        RenameCase{"nominal: a right press on the internal script tab renames that page, though not shown",
+                   Strip::Scripts, 0, 1, Qt::RightButton, u"REPONSE"_s, false, kPage2, u"TRA INTERNE"_s,
+                   u"MARTIN"_s, {u"DUPONT"_s, u"MARTIN"_s, u"SCRIPT_E"_s, u"REPONSE"_s}, {}, u"Dr Martin"_s},
+        RenameCase{"edge: the universal script page has no label to rename", Strip::Scripts, 2, 2,
                    Qt::RightButton, std::nullopt, false, {}, {}, {}, kLabels, {}, u"Dr Martin"_s},
         RenameCase{"edge: a left click on the current script tab opens no prompt", Strip::Scripts, 0, 0,
                    Qt::LeftButton, std::nullopt, false, {}, {}, {}, kLabels, {}, u"Dr Martin"_s}),
     test::IntentName());
+
+// ---- The wheel over a tab row ---------------------------------------------------------------
+
+// Qt's tab bars turn the page at each notch of the wheel; with "Traduction Auto" ticked that ran
+// the direct translation over the script tabs, and the key import over the dictionary tabs.
+enum class TabRow { Dictionaries, Scripts, FileTypes, DictionarySides };
+
+struct WheelCase
+{
+    const char *intent;
+    TabRow row;
+};
+
+class WheelOverTabs : public PagesWindowTest, public testing::WithParamInterface<WheelCase>
+{
+protected:
+    // The tab bar of the row and its tab positions.
+    static QTabBar *bar(TForm1 &w, TabRow row)
+    {
+        switch (row) {
+        case TabRow::Dictionaries: return w.PageControl_DICOS->tabBar();
+        case TabRow::Scripts: return w.PageControl_SCRIPTS->tabBar();
+        case TabRow::FileTypes: return w.TabSet1;
+        case TabRow::DictionarySides: return w.TabSet2;
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(WheelOverTabs, TurnsNoPageAndRunsNoPageCommand)
+{
+    TForm1 &w = prepared();
+    w.AUTO_TRAD->setTicked(true);
+    w.TabSet1->setTabIndex(0);
+    startOn(w, 1, 1, 1);
+    QStringList commands;
+    w.setCommandProbe([&](const QString &name) { commands.append(name); });
+    const QStringList internalBefore = w.ValueListEditor_INT->strings().lines();
+
+    QTabBar *tabs = bar(w, GetParam().row);
+    ASSERT_TRUE(tabs->isVisible());
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        for (const int notch : {120, -120}) {
+            const QPoint at = tabs->tabRect(tab).center();
+            QWheelEvent wheel(at, tabs->mapToGlobal(at), {}, QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(tabs, &wheel);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    EXPECT_EQ(w.PageControl_DICOS->activePageIndex(), 1);
+    EXPECT_EQ(w.PageControl_SCRIPTS->activePageIndex(), 1);
+    EXPECT_EQ(w.TabSet1->tabIndex(), 0);
+    EXPECT_EQ(w.TabSet2->tabIndex(), 1);
+    EXPECT_TRUE(commands.isEmpty()) << commands.join(u", "_s).toStdString();
+    EXPECT_EQ(w.ValueListEditor_INT->strings().lines(), internalBefore);
+    EXPECT_TRUE(dialogs.records().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WheelOverTabs,
+                         testing::Values(WheelCase{"nominal: the dictionary tabs", TabRow::Dictionaries},
+                                         WheelCase{"nominal: the script tabs", TabRow::Scripts},
+                                         WheelCase{"nominal: the file list's type tabs", TabRow::FileTypes},
+                                         WheelCase{"nominal: Dico EXT and Dico INT", TabRow::DictionarySides}),
+                         test::IntentName());
 
 TEST_F(PagesWindowTest, RenamingTheExternalScriptStampsAnUnstampedScriptWithTheNewLabel)
 {

@@ -34,9 +34,15 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemCentre(row));
     }
 
+    // What the mouse sends for a double click: a press and a release, then the double click and
+    // its release.
     void doubleClickQuestion(int row)
     {
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, itemCentre(row));
+        const QPoint where = itemCentre(row);
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, where);
     }
 
     // A key pressed with the focus in the question list.

@@ -13,6 +13,7 @@
 #include "workbench/rules/messages.h"
 
 #include <QFile>
+#include <QMenu>
 
 using namespace Qt::StringLiterals;
 
@@ -374,6 +375,48 @@ TEST_F(QuestionListTest, DoubleClickAppendsTheQuestionToEachDictionaryLackingItA
     doubleClickQuestion(0);
     EXPECT_EQ(internal.count(), 3);
     EXPECT_EQ(external.count(), 2);
+    EXPECT_TRUE(dialogs.records().isEmpty());
+}
+
+// The mouse moved onto the next question between the two presses: Qt takes the second one as a
+// press of its own, and no question was double-clicked.
+TEST_F(QuestionListTest, ADoubleClickWhoseSecondPressFallsOnAnotherQuestionAppendsNothing)
+{
+    KeyValueStrings &external = w->ValueListEditor_EXT->strings();
+    KeyValueStrings &internal = w->ValueListEditor_INT->strings();
+    external.replaceAll({u"<AGE>=age"_s});
+    internal.replaceAll({u"<AGE>=age"_s});
+    showQuestions({u"<AGE>"_s, u"<DDN>"_s});
+
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, itemCentre(0));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, itemCentre(0));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, itemCentre(1));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, itemCentre(1));
+
+    EXPECT_EQ(list->itemIndex(), 1);
+    EXPECT_EQ(external.lines(), QStringList{u"<AGE>=age"_s});
+    EXPECT_EQ(internal.lines(), QStringList{u"<AGE>=age"_s});
+}
+
+// Shift+F10 opens the list's menu as the Menu key does; "Supprimer" deletes the question shown
+// highlighted.
+TEST_F(QuestionListTest, ShiftF10OpensTheMenuOnTheHighlightedQuestion)
+{
+    showQuestions({u"<NOM>"_s, u"<AGE>"_s, u"<DDN>"_s});
+    clickQuestion(0);
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->itemIndex(), 1);
+
+    QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    QMenu *menu = w->Pop_QUESTIONS;
+    ASSERT_TRUE(menu->isVisible());
+    QAction *remove = menu->findChild<QAction *>(u"mnu_QUESTION_DEL"_s);
+    ASSERT_NE(remove, nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(remove).center());
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(list->items(), (QStringList{u"<NOM>"_s, u"<DDN>"_s}));
     EXPECT_TRUE(dialogs.records().isEmpty());
 }
 

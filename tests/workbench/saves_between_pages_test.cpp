@@ -91,16 +91,19 @@ TEST_F(DictionaryLabels, ALabelAnotherDictionarySavesUnderIsRefusedAndTheLabelSt
     w->TabSheet_DIC_EXT->setCaption(u"DUPONT"_s);
     w->TabSheet_DIC_INT->setCaption(u"MARTIN"_s);
 
+    // The warning names the other page's label as its tab shows it, not as the user typed it.
     const struct
     {
         const char *intent;
         int page;
         QString answer;
         QString other;
+        QString otherLabel;
     } refused[] = {
-        {"the external page's label, in another letter case", 1, u"dupont"_s, u"EXTERNE"_s},
-        {"the internal page's label", 0, u"MARTIN"_s, u"INTERNE"_s},
-        {"the name of Velmora's dictionary", 0, u"~VELMORA"_s, u"VELMORA"_s},
+        {"the external page's label, in another letter case", 1, u"dupont"_s, u"EXTERNE"_s, u"DUPONT"_s},
+        {"the internal page's label", 0, u"MARTIN"_s, u"INTERNE"_s, u"MARTIN"_s},
+        {"the name of Velmora's dictionary, in another letter case", 0, u"~velmora"_s, u"VELMORA"_s,
+         u"~VELMORA"_s},
     };
     for (const auto &c : refused) {
         dialogs.clear();
@@ -108,7 +111,11 @@ TEST_F(DictionaryLabels, ALabelAnotherDictionarySavesUnderIsRefusedAndTheLabelSt
         const QStringList warnings = dialogs.messages(MessageKind::Warning);
         ASSERT_EQ(warnings.size(), 1) << c.intent;
         EXPECT_TRUE(warnings.first().contains(u"dictionnaire %1"_s.arg(c.other))) << warnings.first().toStdString();
-        EXPECT_TRUE(warnings.first().contains(u"\"%1.DICO\""_s.arg(c.answer))) << warnings.first().toStdString();
+        EXPECT_TRUE(warnings.first().contains(u"l'étiquette \"%1\""_s.arg(c.otherLabel)))
+            << warnings.first().toStdString();
+        EXPECT_TRUE(warnings.first().contains(u"\"%1.DICO\""_s.arg(c.otherLabel))) << warnings.first().toStdString();
+        EXPECT_FALSE(warnings.first().contains(c.answer, Qt::CaseSensitive) && c.answer != c.otherLabel)
+            << warnings.first().toStdString();
         EXPECT_EQ(w->TabSheet_DIC_EXT->caption(), u"DUPONT"_s) << c.intent;
         EXPECT_EQ(w->TabSheet_DIC_INT->caption(), u"MARTIN"_s) << c.intent;
     }
@@ -117,7 +124,8 @@ TEST_F(DictionaryLabels, ALabelAnotherDictionarySavesUnderIsRefusedAndTheLabelSt
     w->TabSheet_DIC_EXT->setCaption(QString());
     dialogs.clear();
     rename(1, u"~Externe"_s);
-    EXPECT_EQ(dialogs.messages(MessageKind::Warning).size(), 1);
+    ASSERT_EQ(dialogs.messages(MessageKind::Warning).size(), 1);
+    EXPECT_TRUE(dialogs.messages(MessageKind::Warning).first().contains(u"\"~EXTERNE.DICO\""_s));
     EXPECT_EQ(w->TabSheet_DIC_INT->caption(), u"MARTIN"_s);
 
     // A page keeps its own label, or changes its letter case, freely.

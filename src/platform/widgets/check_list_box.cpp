@@ -126,10 +126,16 @@ void CheckListBox::raiseClick()
         m_dispatcher.run(onClick);
 }
 
+// Only a double click on the item its first press was on is one: Qt handles a second press
+// beside the items, or on another item, as a press of its own.
 void CheckListBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    bool onItem = false;
+    const QMetaObject::Connection opened =
+        connect(this, &QAbstractItemView::doubleClicked, this, [&onItem] { onItem = true; });
     QListWidget::mouseDoubleClickEvent(event);
-    if (onDblClick)
+    disconnect(opened);
+    if (onItem && event->button() == Qt::LeftButton && onDblClick)
         m_dispatcher.run(onDblClick);
 }
 

@@ -37,6 +37,7 @@ public:
     // The user selected an item: a left press on an item (the selected one included), or a
     // press or key that moved the selection. The focus arriving, or code, raises nothing.
     std::function<void()> onClick;
+    // A left double click on an item; none beside the items.
     std::function<void()> onDblClick;
 
 protected:

@@ -69,6 +69,8 @@ protected:
             takeFocusFromPress(event->position().toPoint());
         if (event->button() == Qt::LeftButton)
             followPress(event, [this](QMouseEvent *press) { asUser([&] { QListWidget::mousePressEvent(press); }); });
+        else if (event->button() == Qt::RightButton && m_pressFate == PressFate::Dropped)
+            selectionModel()->clear(); // its entry went away under the press: the menu points at none
         else if (event->button() == Qt::RightButton)
             followPress(event, [this](QMouseEvent *press) { pointAt(press->position().toPoint()); });
         event->accept();
@@ -99,8 +101,15 @@ protected:
             event->accept();
             return;
         }
+        // Qt tells a double click on the entry the first press was on from a press beside the
+        // entries or on another entry, which it handles as a press: only the first one opens.
+        bool onEntry = false;
+        const QMetaObject::Connection opened =
+            connect(this, &QAbstractItemView::doubleClicked, this, [&onEntry] { onEntry = true; });
         followPress(event, [this](QMouseEvent *press) { asUser([&] { QListWidget::mouseDoubleClickEvent(press); }); });
-        m_box.raise(m_box.onDblClick);
+        disconnect(opened);
+        if (onEntry)
+            m_box.raise(m_box.onDblClick);
     }
 
     void keyPressEvent(QKeyEvent *event) override
@@ -136,13 +145,16 @@ private:
 
     // A right press makes the entry under the mouse the current one, as every desktop list does,
     // so that the menu it opens acts on that entry: an entry outside the selection becomes the
-    // only one selected, one inside it keeps the selection. A press beside the entries changes
-    // nothing. This is no click: nothing is loaded.
+    // only one selected, one inside it keeps the selection. A press beside the entries points at
+    // none: no entry stays selected or current, and the menu's commands find none to act on.
+    // This is no click: nothing is loaded.
     void pointAt(const QPoint &at)
     {
         const QModelIndex under = indexAt(at);
-        if (!under.isValid())
+        if (!under.isValid()) {
+            selectionModel()->clear();
             return;
+        }
         const bool inSelection = selectionModel()->isSelected(under);
         selectionModel()->setCurrentIndex(under, inSelection ? QItemSelectionModel::NoUpdate
                                                              : QItemSelectionModel::ClearAndSelect);

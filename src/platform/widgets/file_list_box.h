@@ -81,9 +81,11 @@ public:
 
     // Every change that the user's left button or keys make to the selection or to the current
     // position. A right press also makes the entry under the mouse the current one (selected),
-    // for the pop-up menu it opens, but raises nothing.
+    // or, beside the entries, leaves none selected or current, for the pop-up menu it opens, but
+    // raises nothing.
     std::function<void()> onClick;
-    // A double click anywhere on the list, after the click that it begins with.
+    // A double click on an entry, after the click that it begins with; a double click beside
+    // the entries, or whose entry went away under its first press, raises nothing.
     std::function<void()> onDblClick;
     // Every key pressed while the list has the focus, with its Qt key code (Qt::Key_Escape),
     // before the list acts on it.

@@ -47,6 +47,9 @@ KeyValueGrid::KeyValueGrid(CommandDispatcher &dispatcher, QWidget *parent)
     m_editor->setFrame(false);
     // A value longer than QLineEdit's default limit would be cut at the first keystroke.
     m_editor->setMaxLength(std::numeric_limits<int>::max());
+    // A press gives the grid the focus once it knows what the press falls on (pressed()),
+    // instead of Qt giving it before the press arrives.
+    m_editor->setFocusPolicy(Qt::TabFocus);
     m_editor->installEventFilter(this);
     connect(m_editor, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_dispatcher.run([&] { typed(text); });
@@ -66,6 +69,7 @@ KeyValueGrid::KeyValueGrid(CommandDispatcher &dispatcher, QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+    setFocusPolicy(Qt::TabFocus);
     horizontalHeader()->viewport()->installEventFilter(this);
 
     setTitleColor(m_titleColor);
@@ -302,19 +306,56 @@ void KeyValueGrid::keyPressEvent(QKeyEvent *event)
         event->ignore();
 }
 
-void KeyValueGrid::pressed(QMouseEvent *event, bool onCells)
+void KeyValueGrid::pressed(QMouseEvent *event, Surface surface)
 {
+    const bool pointing = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
+    // What the press falls on is taken before the focus moves: the exit of the control left
+    // may change the lines under the mouse.
+    GridLineMark mark;
+    if (surface == Surface::Editor) {
+        mark = markGridLine(m_strings, currentModelRow());
+    } else if (surface == Surface::Cells) {
+        const QModelIndex hit = indexAt(event->position().toPoint());
+        if (hit.isValid())
+            mark = markGridLine(m_strings, hit.row());
+    }
+    const qsizetype changesWhenMarked = m_changes;
+    takeFocusFromPress();
     m_dispatcher.run([&] {
-        // A left press moves the current cell to the value it falls on. A right press makes the
-        // row under the mouse, by either cell, the current one, as every desktop list does, so
-        // that the menu it opens acts on that row.
-        if (onCells && (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)) {
-            const QModelIndex hit = indexAt(event->position().toPoint());
-            if (hit.isValid() && (hit.column() == valueColumn || event->button() == Qt::RightButton))
-                moveCurrentTo(hit.row());
-        }
+        // A left or right press on either cell of a row makes that row the current one, as
+        // every desktop table does, so that typing, a double click or the pop-up's commands
+        // act on it.
+        if (pointing)
+            pointAt(mark, changesWhenMarked);
         reportCell();
     });
+}
+
+void KeyValueGrid::takeFocusFromPress()
+{
+    if (hasFocus() || m_editor->hasFocus())
+        return;
+    // The exits of the control the user leaves run here.
+    setFocus(Qt::MouseFocusReason);
+}
+
+void KeyValueGrid::pointAt(const GridLineMark &mark, qsizetype changesWhenMarked)
+{
+    qsizetype line = -1;
+    if (m_changes != changesWhenMarked)
+        line = findGridLine(m_strings, mark);
+    else if (mark.kind != GridLineMark::Kind::Nothing)
+        line = qMax<qsizetype>(mark.index, 0); // the empty row of a grid without lines is row 0
+    m_pointedRow = 0;
+    m_pressMark = {};
+    m_pressChanges = m_changes;
+    if (line < 0)
+        return;
+    moveCurrentTo(int(line));
+    // Leaving an empty line above it may have pulled the row up: the current row follows it.
+    m_pointedRow = currentRow();
+    m_pressMark = markGridLine(m_strings, currentModelRow());
+    m_pressChanges = m_changes;
 }
 
 void KeyValueGrid::released(QMouseEvent *event)
@@ -329,13 +370,22 @@ void KeyValueGrid::released(QMouseEvent *event)
     });
 }
 
-void KeyValueGrid::doubleClicked(QMouseEvent *event, bool onCells)
+void KeyValueGrid::doubleClicked(QMouseEvent *event)
 {
-    // The second press of a double click is a press like the first one.
-    pressed(event, onCells);
+    // The second press of a double click lands where the first one did, even when the first
+    // one moved the lines (an empty line left behind goes): not on whatever row is under the
+    // mouse now.
+    const bool pointing = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
+    m_dispatcher.run([&] {
+        if (pointing)
+            pointAt(m_pressMark, m_pressChanges);
+        reportCell();
+    });
     if (event->button() != Qt::LeftButton)
         return;
     m_swallowRelease = true;
+    if (m_pointedRow < 1)
+        return;
     m_dispatcher.run([this] {
         if (onDblClick)
             onDblClick();
@@ -344,7 +394,7 @@ void KeyValueGrid::doubleClicked(QMouseEvent *event, bool onCells)
 
 void KeyValueGrid::mousePressEvent(QMouseEvent *event)
 {
-    pressed(event, true);
+    pressed(event, Surface::Cells);
     event->accept();
 }
 
@@ -362,7 +412,7 @@ void KeyValueGrid::mouseReleaseEvent(QMouseEvent *event)
 
 void KeyValueGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    doubleClicked(event, true);
+    doubleClicked(event);
     event->accept();
 }
 
@@ -372,9 +422,13 @@ void KeyValueGrid::openPopup(QContextMenuEvent *event)
         event->ignore();
         return;
     }
+    // A pop-up opened by the mouse acts on the row its right press pointed at; one opened from
+    // the keyboard on the current row, the one shown highlighted.
     QPoint where = event->globalPos();
-    if (event->reason() != QContextMenuEvent::Mouse)
+    if (event->reason() != QContextMenuEvent::Mouse) {
+        m_pointedRow = currentRow();
         where = viewport()->mapToGlobal(visualRect(currentIndex()).bottomLeft());
+    }
     m_popupMenu->popup(where);
     event->accept();
 }
@@ -417,11 +471,11 @@ bool KeyValueGrid::eventFilter(QObject *watched, QEvent *event)
         case QEvent::KeyPress:
             return handleKey(static_cast<QKeyEvent *>(event));
         case QEvent::MouseButtonPress:
-            // The editor lies on the current cell: a press there moves nothing.
-            pressed(static_cast<QMouseEvent *>(event), false);
+            // The editor lies on the current cell: a press there points at the current row.
+            pressed(static_cast<QMouseEvent *>(event), Surface::Editor);
             return false;
         case QEvent::MouseButtonDblClick:
-            doubleClicked(static_cast<QMouseEvent *>(event), false);
+            doubleClicked(static_cast<QMouseEvent *>(event));
             return false;
         case QEvent::MouseButtonRelease:
             released(static_cast<QMouseEvent *>(event));
@@ -442,14 +496,20 @@ bool KeyValueGrid::eventFilter(QObject *watched, QEvent *event)
     if (watched == horizontalHeader()->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            pressed(static_cast<QMouseEvent *>(event), false);
+            pressed(static_cast<QMouseEvent *>(event), Surface::Titles);
             return false;
         case QEvent::MouseButtonDblClick:
-            doubleClicked(static_cast<QMouseEvent *>(event), false);
+            doubleClicked(static_cast<QMouseEvent *>(event));
             return false;
         case QEvent::MouseButtonRelease:
             released(static_cast<QMouseEvent *>(event));
             return false;
+        case QEvent::ContextMenu:
+            // The title row is part of the grid: its menu opens there too, on no row.
+            if (!m_popupMenu)
+                return false;
+            openPopup(static_cast<QContextMenuEvent *>(event));
+            return true;
         default:
             return false;
         }
@@ -503,6 +563,7 @@ void KeyValueGrid::linesAboutToBeInserted(qsizetype first, qsizetype last)
 
 void KeyValueGrid::linesInserted()
 {
+    ++m_changes;
     int row = m_pending.savedRow;
     // Lines inserted above the current one push it down; the empty row of an empty grid
     // simply becomes the first line.
@@ -518,6 +579,7 @@ void KeyValueGrid::linesAboutToBeRemoved(qsizetype first, qsizetype last)
 
 void KeyValueGrid::linesRemoved()
 {
+    ++m_changes;
     int row = m_pending.savedRow;
     // The current line gone, the row keeps its number and shows the line that came after it
     // (the last line when it was at the end); a line removed above it pulls it up.
@@ -530,6 +592,7 @@ void KeyValueGrid::linesRemoved()
 
 void KeyValueGrid::linesChanged(qsizetype first, qsizetype last)
 {
+    ++m_changes;
     const int row = currentModelRow();
     if (row >= first && row <= last)
         syncEditorText();
@@ -542,6 +605,7 @@ void KeyValueGrid::linesAboutToBeReset()
 
 void KeyValueGrid::linesReset()
 {
+    ++m_changes;
     // A reset forgets the view's column sizes and its current cell: the row keeps its number.
     applyColumnLayout();
     placeCurrent(m_pending.savedRow);

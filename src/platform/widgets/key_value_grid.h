@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/text/key_value_strings.h"
+#include "platform/widgets/grid_line_mark.h"
 #include "platform/widgets/key_value_grid_model.h"
 
 #include <QColor>
@@ -30,6 +31,13 @@ class GridTitleHeader;
 // window closes is saved). When its current cell moves to another row, an empty line left
 // behind (no key, no value) is removed. A read-only grid selects whole rows, edits nothing
 // and keeps its empty lines. Ctrl+Del deletes the current row in both.
+//
+// A left or right press anywhere on a row, its key included, makes that row the current one,
+// and the commands of the pop-up act on the row the user pointed at: the row under the mouse,
+// or the current row for a pop-up opened from the keyboard. A press on the title row or below
+// the last row points at no row. The grid takes the focus itself once it knows what the press
+// falls on, so that a save run by the control the focus leaves, which may tidy and re-sort
+// these very lines, does not send the press to the line that moved under the mouse.
 //
 // The lines are changed through strings(); the grid follows. Many single-line changes on a
 // large grid belong in a KeyValueStrings::UpdateScope or a removeIf (see KeyValueStrings).
@@ -75,6 +83,11 @@ public:
     // Opened by a right click (after the press's report) or from the keyboard. Not owned.
     void setPopupMenu(QMenu *menu);
     QMenu *popupMenu() const;
+    // The row the user last pointed at: the row of the last left or right press (the second
+    // press of a double click is the first one's), or the current row when the pop-up was
+    // opened from the keyboard; 0 when that press fell on no row. The row commands and the
+    // double click act on it.
+    int pointedRow() const { return m_pointedRow; }
 
     QLineEdit *cellEditor() const { return m_editor; }
     // The editor is open when the grid is editable and on screen; a grid not yet shown, or on a
@@ -82,14 +95,14 @@ public:
     bool isCellEditorOpen() const;
 
     // The cell report: column, row and the editor's text. Sent at every typed change, at every
-    // mouse press on the grid once the press has moved the current cell (a left press on a value
-    // cell moves it there, a right press on either cell to its row), when the focus leaves the
-    // grid, and just before the program
-    // changes the lines while the editor is open; that last one is called directly, so that
-    // its failure abandons the program's change.
+    // mouse press on the grid once the press has moved the current cell (a left or right press
+    // on either cell of a row moves it to that row), when the focus leaves the grid, and just
+    // before the program changes the lines while the editor is open; that last one is called
+    // directly, so that its failure abandons the program's change.
     std::function<void(int col, int row, const QString &text)> onSetEditText;
     // A mouse click in the grid, or a keyboard move of the current cell.
     std::function<void()> onClick;
+    // A left double click on a row (pointedRow()); none on the title row or below the last row.
     std::function<void()> onDblClick;
 
 protected:
@@ -127,9 +140,15 @@ private:
     void typed(const QString &text);
     void reportCell();
     void reportBeforeProgramChange();
-    void pressed(QMouseEvent *event, bool onCells);
+    // Where a press arrives: the cells, the cell editor (on the current cell), the title row.
+    enum class Surface { Cells, Editor, Titles };
+    void pressed(QMouseEvent *event, Surface surface);
+    void takeFocusFromPress();
+    // Makes the marked line current and the pointed row; a mark of nothing, or a line gone,
+    // points at no row and moves nothing.
+    void pointAt(const GridLineMark &mark, qsizetype changesWhenMarked);
     void released(QMouseEvent *event);
-    void doubleClicked(QMouseEvent *event, bool onCells);
+    void doubleClicked(QMouseEvent *event);
     void leaving(QFocusEvent *event);
     void openPopup(QContextMenuEvent *event);
     void applyReadOnly();
@@ -154,6 +173,12 @@ private:
     bool m_placementPending = false;
     // A double click ends with a release that is no click of its own.
     bool m_swallowRelease = false;
+    int m_pointedRow = 0;
+    // Counts the changes of the lines, so that a mark taken before them is looked up again.
+    qsizetype m_changes = 0;
+    // The line the last press pointed at, for the double click that may follow it.
+    GridLineMark m_pressMark;
+    qsizetype m_pressChanges = 0;
 
     // The current row and the lines a pending change touches, taken before the model moves.
     struct PendingChange

@@ -90,7 +90,7 @@ void PageControl::mousePressEvent(QMouseEvent *event)
     const QRect strip(0, tabBar()->y(), width(), tabBar()->height());
     if (onMouseDown && strip.contains(at) && !tabBar()->geometry().contains(at)) {
         const Qt::MouseButton button = event->button();
-        m_dispatcher.run([this, button] { onMouseDown(button); });
+        m_dispatcher.run([this, button] { onMouseDown(button, -1); });
     }
     QTabWidget::mousePressEvent(event);
 }
@@ -104,8 +104,13 @@ bool PageControl::eventFilter(QObject *watched, QEvent *event)
     if (watched == tabBar() && event->type() == QEvent::MouseButtonPress && onMouseDown) {
         const auto *press = static_cast<QMouseEvent *>(event);
         const Qt::MouseButton button = press->button();
-        m_dispatcher.run([this, button] { onMouseDown(button); });
+        const int tab = tabBar()->tabAt(press->position().toPoint());
+        m_dispatcher.run([this, button, tab] { onMouseDown(button, tab); });
     }
+    // Qt's tabs change page on a wheel notch, which would run the page's change handler as if
+    // the user had chosen it: the wheel only passes over them.
+    if (watched == tabBar() && event->type() == QEvent::Wheel)
+        return true;
     return QTabWidget::eventFilter(watched, event);
 }
 

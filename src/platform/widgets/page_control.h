@@ -26,11 +26,12 @@ private:
     PageControl *m_control = nullptr;
 };
 
-// Pages with tabs. The change handler runs only when the user selects a page; a page chosen
-// by the program runs nothing. The tab strip, its blank part beyond the last tab included,
-// reports mouse presses with their button. When the
-// page that holds the focus goes away, the focus stays inside the control (on its tabs, then
-// on the new page): changing pages never takes it through a control outside.
+// Pages with tabs. The change handler runs only when the user selects a page (a press on its
+// tab, or the keyboard); a page chosen by the program runs nothing, and so does the wheel over
+// the tabs. The tab strip, its blank part beyond the last tab included, reports mouse presses
+// with their button and the tab pressed (-1 for the blank part). When the page that holds the
+// focus goes away, the focus stays inside the control (on its tabs, then on the new page):
+// changing pages never takes it through a control outside.
 class PageControl : public QTabWidget
 {
     Q_OBJECT
@@ -45,7 +46,7 @@ public:
     void setActivePageIndex(int index);
 
     std::function<void()> onChange;
-    std::function<void(Qt::MouseButton)> onMouseDown;
+    std::function<void(Qt::MouseButton, int tab)> onMouseDown;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

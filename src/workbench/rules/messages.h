@@ -28,7 +28,8 @@ QString replacementCountTitle(qsizetype count);
 QString tidyAllDictionariesConfirmationText();
 
 // A dictionary page's new label that another dictionary already saves under: that dictionary's
-// name ("EXTERNE", "INTERNE", "VELMORA") and the file both would be written to.
+// label as its tab shows it, its name ("EXTERNE", "INTERNE", "VELMORA") and the file both would
+// be written to.
 QString dictionaryLabelTakenText(const QString &label, const QString &otherDictionary);
 
 // The help button of the dictionaries panel.

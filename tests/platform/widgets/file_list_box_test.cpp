@@ -67,6 +67,16 @@ protected:
         QTest::mouseClick(viewport(), Qt::LeftButton, modifiers, entryCenter(index));
     }
 
+    // What the mouse sends for a double click: a press and a release, then the double click and
+    // its release.
+    void doubleClick(const QPoint &where)
+    {
+        QTest::mousePress(viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseDClick(viewport(), Qt::LeftButton, {}, where);
+        QTest::mouseRelease(viewport(), Qt::LeftButton, {}, where);
+    }
+
     QString pathOf(const QString &name) const { return m_folder.path() + u'/' + name; }
 
     test::TempFolder m_folder;
@@ -366,16 +376,31 @@ TEST_F(FileListBoxTest, ArrowKeyMovesTheSelectionAndRaisesClick)
 
 TEST_F(FileListBoxTest, DoubleClickFollowsTheClickThatBeginsIt)
 {
-    QTest::mouseDClick(viewport(), Qt::LeftButton, {}, entryCenter(0));
+    doubleClick(entryCenter(0));
     EXPECT_EQ(m_events, (QStringList{u"click "_s + pathOf(u"Alpha"_s), u"dblclick"_s}));
 }
 
 TEST_F(FileListBoxTest, DoubleClickHandlerMayShowAnotherFolder)
 {
     box().onDblClick = [this] { box().setFolder(box().selectedPath()); };
-    QTest::mouseDClick(viewport(), Qt::LeftButton, {}, entryCenter(0));
+    doubleClick(entryCenter(0));
     EXPECT_EQ(box().folder(), pathOf(u"Alpha"_s));
     EXPECT_EQ(box().count(), 0);
+}
+
+// Qt handles a second press beside the entries, or on another entry than the first one, as a
+// press of its own: no entry was double-clicked.
+TEST_F(FileListBoxTest, ADoubleClickOnNoEntryOrOnAnotherOneRaisesNoDoubleClick)
+{
+    const QRect last = box().itemView()->visualRect(box().itemView()->model()->index(box().count() - 1, 0));
+    const QPoint beside = last.bottomLeft() + QPoint(2, 20);
+    doubleClick(beside);
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, entryCenter(1));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, entryCenter(1));
+    QTest::mouseDClick(viewport(), Qt::LeftButton, {}, entryCenter(2));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, entryCenter(2));
+    EXPECT_FALSE(m_events.contains(u"dblclick"_s)) << m_events.join(u", "_s).toStdString();
+    EXPECT_EQ(box().selectedPath(), pathOf(box().entries().at(2)));
 }
 
 TEST_F(FileListBoxTest, KeyPressIsReportedBeforeTheListMoves)
@@ -400,14 +425,15 @@ TEST_F(FileListBoxTest, FailingHandlerIsShownInTheErrorBoxAndTheListGoesOn)
 
 // A right click makes the entry under the mouse the current one before the menu opens, so the
 // menu's commands act on it: an entry outside the selection becomes the only one selected, an
-// entry inside it keeps the selection as it is. It is no click: nothing is raised.
+// entry inside it keeps the selection as it is, and beside the entries none is left to act on.
+// It is no click: nothing is raised.
 TEST_F(FileListBoxTest, RightClickMakesTheEntryUnderTheMouseCurrentThenOpensThePopupMenu)
 {
     struct Case { const char *intent; QList<int> selected; int pressed; QList<int> selectedAfter; int current; };
     const Case cases[] = {
         {"nominal: an entry outside the selection becomes the selection", {2}, 4, {4}, 4},
         {"nominal: an entry inside a selection of several keeps it", {2, 3, 4}, 3, {2, 3, 4}, 3},
-        {"edge: beside the entries nothing changes", {2}, -1, {2}, 2},
+        {"edge: beside the entries none stays selected or current", {2}, -1, {}, -1},
     };
     QMenu menu;
     menu.addAction(u"Raffraichir"_s);

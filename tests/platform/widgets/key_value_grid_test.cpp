@@ -183,16 +183,185 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PressCase{"nominal: a left press on a value makes it current", Qt::LeftButton, 3, 1, 3},
                       PressCase{"nominal: a right press on a value makes its row current", Qt::RightButton, 3, 1, 3},
                       PressCase{"nominal: a right press on a key makes its row current", Qt::RightButton, 1, 0, 1},
-                      PressCase{"edge: a left press on the key column moves nothing", Qt::LeftButton, 3, 0, 2},
+                      PressCase{"nominal: a left press on a key makes its row current", Qt::LeftButton, 3, 0, 3},
                       PressCase{"edge: a right press on the title row moves nothing", Qt::RightButton, 0, 1, 2},
                       PressCase{"edge: a middle press moves nothing", Qt::MiddleButton, 1, 1, 2},
                       PressCase{"edge: a press on the title row moves nothing", Qt::LeftButton, 0, 1, 2}),
     test::LabelledCaseName());
 
+// --- The row pointed at --------------------------------------------------------------------------
+
+enum class Where { Value, Key, Title, BelowTheLastRow };
+
+struct PointCase
+{
+    const char *label;
+    Qt::MouseButton button;
+    Where where;
+    int row;
+    int pointedRow; // 0: no row
+};
+
+class KeyValueGridPointedRow : public KeyValueGridTest, public ::testing::WithParamInterface<PointCase>
+{
+protected:
+    // The surface and the point a press at that place goes to.
+    std::pair<QWidget *, QPoint> place(Where where, int row, int col) const
+    {
+        switch (where) {
+        case Where::Title: {
+            const QHeaderView *titles = m_grid->horizontalHeader();
+            return {titles->viewport(), QPoint(titles->sectionViewportPosition(col) + 5, titles->height() / 2)};
+        }
+        case Where::BelowTheLastRow:
+            return {m_grid->viewport(), QPoint(20, m_grid->viewport()->height() - 5)};
+        case Where::Key:
+            return {m_grid->viewport(), cellCentre(row, 0)};
+        case Where::Value:
+            break;
+        }
+        return {m_grid->viewport(), cellCentre(row, 1)};
+    }
+};
+
+TEST_P(KeyValueGridPointedRow, IsTheRowUnderThePressOrNone)
+{
+    const PointCase &c = GetParam();
+    show();
+    load({u"<A>=1"_s, u"<B>=2"_s, u"<C>=3"_s});
+    m_grid->setCurrentRow(2);
+    // Something pointed at before, which the press must replace.
+    press(Qt::RightButton, 1, 1);
+    ASSERT_EQ(m_grid->pointedRow(), 1);
+    ASSERT_LT(cellCentre(3, 1).y(), m_grid->viewport()->height() - 5) << "no space below the last row";
+
+    const auto [surface, at] = place(c.where, c.row, 1);
+    QTest::mousePress(surface, c.button, {}, at);
+    QTest::mouseRelease(surface, c.button, {}, at);
+
+    EXPECT_EQ(m_grid->pointedRow(), c.pointedRow);
+    if (c.pointedRow > 0) {
+        EXPECT_EQ(m_grid->currentRow(), c.pointedRow);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyValueGridPointedRow,
+    ::testing::Values(PointCase{"nominal: a right press on a value", Qt::RightButton, Where::Value, 3, 3},
+                      PointCase{"nominal: a right press on a key", Qt::RightButton, Where::Key, 2, 2},
+                      PointCase{"nominal: a left press on a key", Qt::LeftButton, Where::Key, 3, 3},
+                      PointCase{"edge: a right press on the title row points at no row", Qt::RightButton,
+                                Where::Title, 0, 0},
+                      PointCase{"edge: a right press below the last row points at no row", Qt::RightButton,
+                                Where::BelowTheLastRow, 0, 0},
+                      PointCase{"edge: a left press below the last row points at no row", Qt::LeftButton,
+                                Where::BelowTheLastRow, 0, 0}),
+    test::LabelledCaseName());
+
+// The control the press takes the focus from may run a save that tidies and sorts these very
+// lines before the press is handled: the press goes to the line that was under the mouse.
+struct ExitCase
+{
+    const char *label;
+    QStringList lines;
+    QStringList linesAfterExit;
+    int pressedRow;
+    int currentAfter; // 0: the press is dropped and the current row stays
+    QString valueTyped;
+};
+
+class KeyValueGridPressAfterExit : public KeyValueGridTest, public ::testing::WithParamInterface<ExitCase>
+{
+};
+
+TEST_P(KeyValueGridPressAfterExit, GoesToTheLinePressedWhereverTheExitPutIt)
+{
+    const ExitCase &c = GetParam();
+    show();
+    load(c.lines);
+    m_window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+    m_elsewhere->setFocus(Qt::OtherFocusReason);
+    const QMetaObject::Connection exit =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget *old, QWidget *) {
+            if (old == m_elsewhere)
+                m_grid->strings().replaceAll(c.linesAfterExit);
+        });
+
+    QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, cellCentre(c.pressedRow, 1));
+    QObject::disconnect(exit);
+    ASSERT_TRUE(editor()->hasFocus());
+    QTest::keyClicks(editor(), u"!"_s);
+
+    if (c.currentAfter == 0) {
+        EXPECT_EQ(m_grid->pointedRow(), 0);
+    } else {
+        EXPECT_EQ(m_grid->pointedRow(), c.currentAfter);
+        EXPECT_EQ(m_grid->currentRow(), c.currentAfter);
+    }
+    EXPECT_EQ(m_grid->strings().value(u"<ZED>"_s), c.valueTyped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyValueGridPressAfterExit,
+    ::testing::Values(ExitCase{"nominal: the line pressed was sorted to another row",
+                               {u"<ZED>=z"_s, u"<ALPHA>=a"_s, u"<BETA>=b"_s},
+                               {u"<_AUTEUR>="_s, u"<ALPHA>=a"_s, u"<BETA>=b"_s, u"<ZED>=z"_s}, 1, 4, u"z!"_s},
+                      ExitCase{"nominal: its key was trimmed by the tidying",
+                               {u" <ZED> =z"_s, u"<ALPHA>=a"_s}, {u"<ALPHA>=a"_s, u"<ZED>=z"_s}, 1, 2, u"z!"_s},
+                      ExitCase{"edge: the line pressed is gone: the press moves nothing",
+                               {u"<ZED>=z"_s, u"<ALPHA>=a"_s, u"<BETA>=b"_s},
+                               {u"<ALPHA>=a"_s, u"<BETA>=b"_s, u"<GAMMA>=g"_s}, 1, 0, QString()}),
+    test::LabelledCaseName());
+
+// The first press of a double click leaves an empty line behind, which goes: the rows below move
+// up under the mouse, and the double click acts on the row the first press was on.
+TEST_F(KeyValueGridTest, ADoubleClickFollowsTheRowItsFirstPressWasOn)
+{
+    show();
+    load({u"<A>=1"_s, QString(), u"<B>=2"_s, u"<C>=3"_s, u"<D>=4"_s});
+    m_grid->setCurrentRow(2);
+    m_events.clear();
+
+    const QPoint where = cellCentre(4, 1);
+    QTest::mousePress(m_grid->viewport(), Qt::LeftButton, {}, where);
+    QTest::mouseRelease(m_grid->viewport(), Qt::LeftButton, {}, where);
+    ASSERT_EQ(m_grid->strings().count(), 4) << "the empty line left behind stays";
+    QTest::mouseDClick(m_grid->viewport(), Qt::LeftButton, {}, where);
+    QTest::mouseRelease(m_grid->viewport(), Qt::LeftButton, {}, where);
+
+    EXPECT_EQ(m_grid->cellText(0, m_grid->currentRow()), u"<C>"_s);
+    EXPECT_EQ(m_grid->pointedRow(), 3);
+    EXPECT_EQ(m_events, (QStringList{u"report 3"_s, u"click"_s, u"report 3"_s, u"dblclick"_s}));
+}
+
+TEST_F(KeyValueGridTest, ADoubleClickOnTheTitleRowOrBelowTheLastRowIsNoDoubleClickOnARow)
+{
+    show();
+    load({u"<A>=1"_s, u"<B>=2"_s});
+    m_grid->setCurrentRow(2);
+    const QHeaderView *titles = m_grid->horizontalHeader();
+    const std::pair<QWidget *, QPoint> places[] = {
+        {titles->viewport(), QPoint(titles->sectionViewportPosition(1) + 5, titles->height() / 2)},
+        {m_grid->viewport(), QPoint(20, m_grid->viewport()->height() - 5)},
+    };
+    for (const auto &[surface, where] : places) {
+        QTest::mousePress(surface, Qt::LeftButton, {}, where);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, where);
+        QTest::mouseDClick(surface, Qt::LeftButton, {}, where);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, where);
+    }
+    EXPECT_FALSE(m_events.contains(u"dblclick"_s)) << m_events.join(u", "_s).toStdString();
+    EXPECT_EQ(m_grid->currentRow(), 2);
+    EXPECT_EQ(m_grid->pointedRow(), 0);
+}
+
 TEST_F(KeyValueGridTest, ADoubleClickReportsTheRowDoubleClickedBeforeItsHandlerRuns)
 {
     show();
     load({u"<A>=1"_s, u"<B>=2"_s, u"<C>=3"_s});
+    QTest::mousePress(m_grid->viewport(), Qt::LeftButton, {}, cellCentre(3, 1));
+    QTest::mouseRelease(m_grid->viewport(), Qt::LeftButton, {}, cellCentre(3, 1));
     QTest::mouseDClick(m_grid->viewport(), Qt::LeftButton, {}, cellCentre(3, 1));
     ASSERT_TRUE(m_events.contains(u"dblclick"_s));
     const qsizetype handler = m_events.indexOf(u"dblclick"_s);
@@ -228,9 +397,12 @@ TEST_F(KeyValueGridTest, AMouseOpenedMenuComesAfterThePressReportAndAKeyboardOne
     menu.close();
 
     m_events.clear();
+    m_grid->setCurrentRow(1);
     QContextMenuEvent byKeyboard(QContextMenuEvent::Keyboard, QPoint(5, 5), editor()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(editor(), &byKeyboard);
     EXPECT_EQ(m_events, QStringList{u"menu"_s});
+    // Opened from the keyboard, the menu acts on the row shown highlighted.
+    EXPECT_EQ(m_grid->pointedRow(), 1);
     menu.close();
 }
 
@@ -508,6 +680,43 @@ TEST_F(KeyValueGridTest, TheGridsTooltipShowsOverItsCells)
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), u"Dictionnaire EXTERNE/SOURCE (Correspondant)"_s);
     QToolTip::hideText();
+}
+
+// A key or a value too long for its cell can be read whole in the cell's tooltip, in an editable
+// grid and in a read-only one, under the cell editor too; a cell shown whole keeps the grid's.
+TEST_F(KeyValueGridTest, ACellWhoseTextIsCutShowsItWholeInItsTooltip)
+{
+    const QString longKey = u"£[SG : nom de jeune fille de la mère du patient]#"_s;
+    const QString longValue = u"une valeur bien plus longue que la cellule qui la montre"_s;
+    m_grid->setToolTip(u"Dictionnaire"_s);
+    show();
+    m_window.resize(300, 300);
+    QCoreApplication::processEvents();
+
+    for (const bool readOnly : {false, true}) {
+        m_grid->setReadOnly(readOnly);
+        load({longKey + u'=' + longValue, u"<B>=2"_s, u"<C>=un\r\ndeux"_s});
+        m_grid->setCurrentRow(1);
+        QCoreApplication::processEvents();
+        const struct
+        {
+            int row;
+            int col;
+            QString tooltip;
+        } cells[] = {{1, 0, longKey}, {1, 1, longValue}, {2, 0, u"Dictionnaire"_s}, {2, 1, u"Dictionnaire"_s},
+                     {3, 1, u"un\r\ndeux"_s}};
+        for (const auto &cell : cells) {
+            const QPoint where = cellCentre(cell.row, cell.col);
+            QWidget *under = m_grid->viewport()->childAt(where);
+            QWidget *target = under ? under : m_grid->viewport();
+            const QPoint local = target->mapFrom(m_grid->viewport(), where);
+            QHelpEvent help(QEvent::ToolTip, local, target->mapToGlobal(local));
+            QApplication::sendEvent(target, &help);
+            EXPECT_TRUE(QToolTip::isVisible()) << readOnly << " " << cell.row << "," << cell.col;
+            EXPECT_EQ(QToolTip::text(), cell.tooltip) << readOnly << " " << cell.row << "," << cell.col;
+            QToolTip::hideText();
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,10 @@ protected:
         pages.resize(400, 300);
         pages.show();
         pages.onChange = [this] { changes.append(pages.activePageIndex()); };
-        pages.onMouseDown = [this](Qt::MouseButton button) { presses.append(button); };
+        pages.onMouseDown = [this](Qt::MouseButton button, int tab) {
+            presses.append(button);
+            pressedTabs.append(tab);
+        };
     }
 
     test::ScriptedDialogs dialogs;
@@ -35,6 +39,7 @@ protected:
     PageControl pages;
     QList<int> changes;
     QList<Qt::MouseButton> presses;
+    QList<int> pressedTabs;
 };
 
 TEST_F(PageControlTest, OnlyTheUsersChoiceOfAPageRunsTheChangeHandler)
@@ -48,12 +53,35 @@ TEST_F(PageControlTest, OnlyTheUsersChoiceOfAPageRunsTheChangeHandler)
     EXPECT_EQ(changes, QList<int>{1});
 }
 
-TEST_F(PageControlTest, RightPressOnTheTabsReportsItsButtonAndKeepsThePage)
+TEST_F(PageControlTest, RightPressOnTheTabsReportsItsButtonAndTabAndKeepsThePage)
 {
     QTabBar *bar = pages.tabBar();
     QTest::mousePress(bar, Qt::RightButton, {}, bar->tabRect(2).center());
     EXPECT_EQ(presses, QList<Qt::MouseButton>{Qt::RightButton});
+    EXPECT_EQ(pressedTabs, QList<int>{2});
     EXPECT_EQ(pages.activePageIndex(), 0);
+    EXPECT_TRUE(changes.isEmpty());
+}
+
+// Qt's own tabs turn the page at each notch of the wheel, in both directions.
+TEST_F(PageControlTest, TheWheelOverTheTabRowTurnsNoPage)
+{
+    QTabBar *bar = pages.tabBar();
+    pages.setActivePageIndex(1);
+    const QPoint blank(pages.width() - 10, bar->geometry().center().y());
+    const struct
+    {
+        QWidget *over;
+        QPoint at;
+    } places[] = {{bar, bar->tabRect(0).center()}, {bar, bar->tabRect(2).center()}, {&pages, blank}};
+    for (const auto &place : places) {
+        for (const int notch : {120, -120}) {
+            QWheelEvent wheel(place.at, place.over->mapToGlobal(place.at), {}, QPoint(0, notch), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(place.over, &wheel);
+        }
+    }
+    EXPECT_EQ(pages.activePageIndex(), 1);
     EXPECT_TRUE(changes.isEmpty());
 }
 
@@ -68,6 +96,7 @@ TEST_F(PageControlTest, PressOnTheBlankPartOfTheTabRowIsReportedAndOneOnThePageI
     QTest::mousePress(&pages, Qt::LeftButton, {}, blank);
     QTest::mousePress(&pages, Qt::RightButton, {}, QPoint(pages.width() / 2, pages.height() - 5));
     EXPECT_EQ(presses, (QList<Qt::MouseButton>{Qt::RightButton, Qt::LeftButton}));
+    EXPECT_EQ(pressedTabs, (QList<int>{-1, -1}));
     EXPECT_EQ(pages.activePageIndex(), 0);
 }
 
