@@ -64,17 +64,7 @@ protected:
 
     // A right click on an entry: the press, then the context menu it brings. The list's pop-up
     // menu when it opened.
-    QMenu *rightClickEntry(const QString &name)
-    {
-        QWidget *target = list->itemView()->viewport();
-        const QPoint where = entryCentre(entryIndex(name));
-        QTest::mousePress(target, Qt::RightButton, {}, where);
-        QContextMenuEvent byMouse(QContextMenuEvent::Mouse, where, target->mapToGlobal(where));
-        QApplication::sendEvent(target, &byMouse);
-        QTest::mouseRelease(target, Qt::RightButton, {}, where);
-        QCoreApplication::processEvents();
-        return openMenu();
-    }
+    QMenu *rightClickEntry(const QString &name) { return rightClickAt(entryCentre(entryIndex(name))); }
 
     // A point of the list below its last entry.
     QPoint besideTheEntries() const
@@ -86,10 +76,11 @@ protected:
     }
 
     // A right click below the last entry, with the context menu it brings.
-    QMenu *rightClickBesideTheEntries()
+    QMenu *rightClickBesideTheEntries() { return rightClickAt(besideTheEntries()); }
+
+    QMenu *rightClickAt(const QPoint &where)
     {
         QWidget *target = list->itemView()->viewport();
-        const QPoint where = besideTheEntries();
         QTest::mousePress(target, Qt::RightButton, {}, where);
         QContextMenuEvent byMouse(QContextMenuEvent::Mouse, where, target->mapToGlobal(where));
         QApplication::sendEvent(target, &byMouse);

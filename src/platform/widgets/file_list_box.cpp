@@ -5,6 +5,7 @@
 #include "platform/files/path_rules.h"
 
 #include <QCollator>
+#include <QFocusEvent>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileIconProvider>
@@ -130,6 +131,18 @@ protected:
         }
         m_box.m_popupMenu->popup(event->globalPos());
         event->accept();
+    }
+
+    // Qt makes the first entry current when the list takes the focus without a current one, for
+    // the arrow keys. Focus that comes back from a pop-up menu, a dialog or another window gives
+    // the list back as the user left it: a menu opened beside the entries still finds none.
+    void focusInEvent(QFocusEvent *event) override
+    {
+        const bool hadCurrent = currentIndex().isValid();
+        QListWidget::focusInEvent(event);
+        if (!hadCurrent
+            && (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason))
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
 
     void resizeEvent(QResizeEvent *event) override
