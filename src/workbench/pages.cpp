@@ -125,12 +125,11 @@ void TForm1::PageControl_DICOSExit()
 }
 
 // A right press on a tab renames the page of that tab, shown or not: the user pointed at it.
-// The blank part of the row beyond the last tab points at no page.
-void TForm1::DIC_RenommerEtiquette(Qt::MouseButton button, int tab)
+// The blank part of the row beyond the last tab (-1) points at no page.
+void TForm1::DIC_RenommerEtiquette(Qt::MouseButton button, int page)
 {
     if (button != Qt::RightButton)
         return;
-    const int page = tab;
     KeyValueGrid *grid = nullptr;
     TabSheet *sheet = nullptr;
     QString prompt;
@@ -181,13 +180,12 @@ void TForm1::PageControl_SCRIPTSChange()
     }
 }
 
-void TForm1::TRA_Renommer(Qt::MouseButton button, int tab)
+void TForm1::TRA_Renommer(Qt::MouseButton button, int page)
 {
     if (button != Qt::RightButton)
         return;
     // The prompt starts from the dictionary page's label: the script is usually named after
     // the dictionary it was written with.
-    const int page = tab;
     if (page == kExternalPage) {
         const std::optional<QString> label = askLabel(*this, page, u"TRA EXTERNE"_s, TabSheet_DIC_EXT->caption());
         if (!label)

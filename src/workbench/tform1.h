@@ -215,10 +215,10 @@ public:
     // ---- Pages and labels (pages.cpp) ---------------------------------------------------
     void PageControl_DICOSChange();
     void PageControl_DICOSExit();
-    // The tab pressed, -1 for the blank part of the tab row.
-    void DIC_RenommerEtiquette(Qt::MouseButton button, int tab);
+    // The page of the tab pressed, -1 for the blank part of the tab row.
+    void DIC_RenommerEtiquette(Qt::MouseButton button, int page);
     void PageControl_SCRIPTSChange();
-    void TRA_Renommer(Qt::MouseButton button, int tab);
+    void TRA_Renommer(Qt::MouseButton button, int page);
     void TabSet2Change(int newTab, bool &allowChange);
     void SetDefaultAuthor(KeyValueGrid *grid, const QString &label);
     void DICO_EXT_AddClesUNIVExecute();

@@ -5,11 +5,11 @@
 #include "platform/files/path_rules.h"
 
 #include <QCollator>
-#include <QFocusEvent>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QHash>
 #include <QKeyEvent>
 #include <QListWidget>
