@@ -47,30 +47,6 @@ std::optional<QString> askLabel(const TForm1 &form, int page, const QString &pro
     return oneLineLabel(*answer);
 }
 
-// The label a dictionary page saves under: an empty one becomes its default at the save.
-QString savedLabel(const QString &label, int page)
-{
-    if (!label.isEmpty())
-        return label;
-    return page == kExternalPage ? u"~EXTERNE"_s : u"~INTERNE"_s;
-}
-
-// The other dictionary whose working copy a new label of this page would name, if any: the
-// program folder holds each under its label, found in any letter case, so two dictionaries
-// under one label would write over each other at every save.
-std::optional<QString> dictionaryAlreadyLabelled(const TForm1 &form, int page, const QString &label)
-{
-    const QString wanted = savedLabel(label, page);
-    const auto same = [&](const QString &other) { return wanted.compare(other, Qt::CaseInsensitive) == 0; };
-    if (page != kExternalPage && same(savedLabel(form.TabSheet_DIC_EXT->caption(), kExternalPage)))
-        return u"EXTERNE"_s;
-    if (page != kInternalPage && same(savedLabel(form.TabSheet_DIC_INT->caption(), kInternalPage)))
-        return u"INTERNE"_s;
-    if (same(u"~VELMORA"_s))
-        return u"VELMORA"_s;
-    return std::nullopt;
-}
-
 } // namespace
 
 void TForm1::PageControl_DICOSChange()
@@ -135,13 +111,8 @@ void TForm1::DIC_RenommerEtiquette(Qt::MouseButton button)
         return;
     }
     const std::optional<QString> label = askLabel(*this, page, prompt, sheet->caption());
-    if (!label)
+    if (!label || refusesDictionaryLabel(page, *label))
         return;
-    if (const std::optional<QString> other = dictionaryAlreadyLabelled(*this, page, *label)) {
-        m_environment.dialogs->showMessage(MessageKind::Warning,
-                                           dictionaryLabelTakenText(savedLabel(*label, page), *other));
-        return;
-    }
     sheet->setCaption(*label);
     SetDefaultAuthor(grid, *label);
 }
