@@ -87,6 +87,60 @@ TEST_F(OneFileInTwoPages, TheInternalPageKeepsItsWorkingCopyTheUserIsToldOnceAnd
     EXPECT_TRUE(dialogs.messages(MessageKind::Warning).isEmpty());
 }
 
+// What the start gives each page when the settings would give two dictionaries one file.
+struct RestoreCase
+{
+    const char *intent;
+    QString externalFile; // recorded under "EXTERNE", written with a line of its own
+    QString internalFile; // recorded under "INTERNE"
+    bool internalWorkingCopy; // ~INTERNE.DICO is there
+    QString externalLabel;
+    QString internalLabel;
+    QString internalAuthor; // the <_AUTEUR> the internal page shows
+    int warnings;
+    friend void PrintTo(const RestoreCase &c, std::ostream *os) { *os << c.intent; }
+};
+
+class RestoredLabels : public test::WindowFixture, public testing::WithParamInterface<RestoreCase>
+{
+};
+
+TEST_P(RestoredLabels, GiveEachPageAFileOfItsOwn)
+{
+    const RestoreCase &c = GetParam();
+    storeSetting(folder, u"DICO"_s, u"EXTERNE"_s, folder.write(c.externalFile, "<_AUTEUR>=externe\r\n"));
+    if (c.internalFile != c.externalFile)
+        folder.write(c.internalFile, "<_AUTEUR>=interne\r\n");
+    storeSetting(folder, u"DICO"_s, u"INTERNE"_s, folder.file(c.internalFile));
+    if (c.internalWorkingCopy)
+        folder.write(u"~INTERNE.DICO"_s, "<_AUTEUR>=copie de travail\r\n");
+
+    TForm1 &w = shownWindow();
+
+    EXPECT_EQ(w.TabSheet_DIC_EXT->caption(), c.externalLabel) << c.intent;
+    EXPECT_EQ(w.TabSheet_DIC_INT->caption(), c.internalLabel) << c.intent;
+    EXPECT_EQ(w.ValueListEditor_INT->strings().value(u"<_AUTEUR>"_s), c.internalAuthor) << c.intent;
+    EXPECT_EQ(dialogs.messages(MessageKind::Warning).size(), c.warnings) << c.intent;
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << c.intent;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestoredLabels,
+    testing::Values(
+        RestoreCase{"nominal: two files of their own", u"DUPONT.DICO"_s, u"MARTIN.DICO"_s, true, u"DUPONT"_s,
+                    u"MARTIN"_s, u"interne"_s, 0},
+        RestoreCase{"nominal: one file for both, the internal page takes its working copy", u"X.DICO"_s,
+                    u"X.DICO"_s, true, u"X"_s, u"~INTERNE"_s, u"copie de travail"_s, 1},
+        RestoreCase{"nominal: one file for both and no working copy: its label alone", u"X.DICO"_s, u"X.DICO"_s,
+                    false, u"X"_s, u"~INTERNE"_s, QString(), 1},
+        RestoreCase{"nominal: files of one name in two folders, letter case aside", u"DUPONT.DICO"_s,
+                    u"autre/dupont.dico"_s, true, u"DUPONT"_s, u"~INTERNE"_s, u"copie de travail"_s, 1},
+        RestoreCase{"edge: the external page recorded with Velmora's file takes its own working copy's label",
+                    u"~VELMORA.DICO"_s, u"MARTIN.DICO"_s, false, u"~EXTERNE"_s, u"MARTIN"_s, u"interne"_s, 1},
+        RestoreCase{"edge: the external page holds the internal working copy's name: the design label",
+                    u"~INTERNE.DICO"_s, u"~INTERNE.DICO"_s, false, u"~INTERNE"_s, u"Interne"_s, QString(), 1}),
+    test::IntentName());
+
 // ---- A dictionary page cannot take another dictionary's label ----------------------------------
 
 class DictionaryLabels : public test::GridEditingFixture
@@ -151,7 +205,7 @@ class FileListSaves : public test::FilePanelFixture
 
 // ---- No way gives a page the file another page saves to -------------------------------------------
 
-enum class Route { FileListLoad, SaveAs, Drop };
+enum class Route { FileListLoad, SaveAs, Drop, Reload };
 
 struct RefusedRoute
 {
@@ -199,6 +253,12 @@ TEST_P(OtherPagesFile, IsRefusedWithTheRenamesMessageAndBothFilesKeepTheirConten
     case Route::Drop:
         w->dispatcher().run([&] { w->JvDragDrop1Drop({folder.file(u"ailleurs/DUPONT.DICO"_s)}); });
         break;
+    case Route::Reload:
+        // The settings edited by hand to name the other page's file, then "Charger".
+        storeSetting(folder, u"DICO"_s, u"INTERNE"_s, folder.file(u"DUPONT.DICO"_s));
+        w->runCommand(u"DICO_INT_LOADExecute"_s, &TForm1::DICO_INT_LOADExecute);
+        storeSetting(folder, u"DICO"_s, u"INTERNE"_s, folder.file(u"MARTIN.DICO"_s));
+        break;
     }
     QCoreApplication::processEvents();
 
@@ -230,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
     Routes, OtherPagesFile,
     testing::Values(RefusedRoute{"nominal: the external page's file clicked in the file list", Route::FileListLoad},
                     RefusedRoute{"nominal: Sauver sous onto the external page's file", Route::SaveAs},
-                    RefusedRoute{"nominal: a file of that name dropped, before it is copied", Route::Drop}),
+                    RefusedRoute{"nominal: a file of that name dropped, before it is copied", Route::Drop},
+                    RefusedRoute{"nominal: the internal page reloaded from settings that name it", Route::Reload}),
     test::IntentName());
 
 TEST_F(FileListSaves, APartialLoadFromASubFolderKeepsTheProgramFoldersFileOfThatName)

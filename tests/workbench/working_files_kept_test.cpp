@@ -201,6 +201,9 @@ TEST_F(WorkingFilesKept, AUtf8ScriptWhoseCharactersWindows1252CannotHoldIsKeptBe
 
     EXPECT_EQ(folder.read(u"~EXTERNE.TRAMEL"_s), QByteArray("Tension ? 12 ? ?\r\n"));
     EXPECT_EQ(folder.read(u"~EXTERNE.TRAMEL.bak"_s), original);
+    const QString script = folder.file(u"~EXTERNE.TRAMEL"_s);
+    EXPECT_EQ(dialogs.notices(), QStringList{lostCharactersKeptNoticeText(script, script + u".bak"_s,
+                                                                          {u"≥"_s, u"Ω"_s, u"✓"_s})});
     const QStringList warnings = dialogs.messages(MessageKind::Warning);
     ASSERT_EQ(warnings.size(), 2);
     EXPECT_TRUE(warnings.first().contains(u"\"≥\" (U+2265)"_s)) << warnings.first().toStdString();

@@ -69,8 +69,14 @@ void FocusExitTracker::giveFocusBack(QWidget *left)
     // shown again by then.
     m_givingBack = true;
     QTimer::singleShot(0, this, [this, control = QPointer<QWidget>(left)] {
-        if (control && control->window() == m_window && control->isVisible() && control->isEnabled())
+        if (control && control->window() == m_window && control->isVisible() && control->isEnabled()) {
+            // The error box that said why has just closed: without a window manager nothing
+            // gives the window back the keyboard, and a focus given to an inactive window moves
+            // only once it is active again, after the user's next press has done its work.
+            if (!m_window->isActiveWindow())
+                m_window->activateWindow();
             control->setFocus(Qt::OtherFocusReason);
+        }
         m_givingBack = false;
         QWidget *focused = m_window->focusWidget();
         if (focused && !isMenuOrToolBar(focused))
