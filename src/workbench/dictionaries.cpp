@@ -174,7 +174,8 @@ void restoreSide(TForm1 &form, const DictionarySide &side, const std::optional<Q
     form.environment().dialogs->showMessage(
         MessageKind::Warning, restoredLabelTakenText(side.name, savedDictionaryLabel(wanted, DictionaryPage(side.page)),
                                                      *other, label));
-    const std::optional<QString> workingCopy = existingDictionaryFile(form.programFolder() + label + kDictionaryExtension);
+    const std::optional<QString> workingCopy =
+        existingDictionaryFile(form.programFolder() + label + kDictionaryExtension);
     if (label == defaultLabelOf(side) && workingCopy) {
         loadSide(form, side, *workingCopy);
         return;
@@ -188,8 +189,8 @@ void restoreSide(TForm1 &form, const DictionarySide &side, const std::optional<Q
 // restore, a file whose label another dictionary saves under is refused.
 void loadRecorded(TForm1 &form, const DictionarySide &side)
 {
-    const QString path = INI_ReadString(kSection, side.name, form.programFolder() + defaultLabelOf(side) + kDictionaryExtension,
-                                        form.settingsFile());
+    const QString defaultPath = form.programFolder() + defaultLabelOf(side) + kDictionaryExtension;
+    const QString path = INI_ReadString(kSection, side.name, defaultPath, form.settingsFile());
     const std::optional<QString> file = existingDictionaryFile(path);
     if (form.restoringConfiguration()) {
         restoreSide(form, side, file);
@@ -295,8 +296,8 @@ bool TForm1::refusesDictionaryLabel(int page, const QString &label)
     const std::optional<QString> other = dictionarySavingUnder(labelsOf(*this), DictionaryPage(page), label);
     if (!other)
         return false;
-    m_environment.dialogs->showMessage(MessageKind::Warning,
-                                       dictionaryLabelTakenText(savedDictionaryLabel(label, DictionaryPage(page)), *other));
+    const QString saved = savedDictionaryLabel(label, DictionaryPage(page));
+    m_environment.dialogs->showMessage(MessageKind::Warning, dictionaryLabelTakenText(saved, *other));
     return true;
 }
 

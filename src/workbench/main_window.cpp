@@ -25,6 +25,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -84,7 +85,12 @@ TForm1::TForm1(const WorkbenchEnvironment &environment, QWidget *parent)
     m_dispatcher->run([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // It watches the whole application and asks the dispatcher, which goes before the window's
+    // children do.
+    delete std::exchange(m_focusTracker, nullptr);
+}
 
 QString TForm1::settingsFile() const
 {

@@ -112,7 +112,8 @@ TEST_P(FailedSaveStops, TheTypedValueStaysInTheGridAndTheNextSaveWritesIt)
     EXPECT_EQ(folder.read(u"Externe.DICO"_s), kOnDisk) << c.intent;
 
     // The file can be written again: the next exit saves what was typed.
-    ASSERT_TRUE(QFile::setPermissions(folder.file(u"Externe.DICO"_s), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QString file = folder.file(u"Externe.DICO"_s);
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     leaveTheGrid();
     EXPECT_EQ(dialogs.errors().size(), 1) << c.intent;
     EXPECT_TRUE(folder.read(u"Externe.DICO"_s).contains("<NOM>=nom saisi\r\n")) << c.intent;

@@ -86,14 +86,14 @@ void FocusExitTracker::giveFocusBack(QWidget *left)
 
 bool FocusExitTracker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_dispatcher.inputAbandoned())
-        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
     case QEvent::KeyPress:
     case QEvent::ContextMenu: {
+        if (!m_dispatcher.inputAbandoned())
+            return false;
         const auto *widget = qobject_cast<QWidget *>(watched);
         return widget && widget->window() == m_window;
     }
