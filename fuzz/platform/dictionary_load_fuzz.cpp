@@ -26,11 +26,12 @@ class NoDialogs : public Dialogs
 {
 public:
     void showMessage(MessageKind, const QString &) override { std::abort(); }
-    bool askOkCancel(MessageKind, const QString &) override { std::abort(); }
+    bool askOkCancel(MessageKind, const QString &, DefaultAnswer) override { std::abort(); }
     std::optional<QString> inputQuery(const QString &, const QString &, const QString &) override { std::abort(); }
     std::optional<QString> saveFile(const FileDialogRequest &) override { std::abort(); }
     std::optional<QString> openFile(const FileDialogRequest &) override { std::abort(); }
     void balloon(const QString &, const QString &) override { std::abort(); }
+    void notice(const QString &, const QString &) override { std::abort(); }
 };
 
 [[noreturn]] void fail(const char *what)

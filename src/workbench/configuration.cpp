@@ -16,6 +16,7 @@
 #include "workbench/rules/messages.h"
 
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 using namespace Qt::StringLiterals;
@@ -83,7 +84,9 @@ void TForm1::INI_GETExecute()
     steps.runStep([&] { AUTO_SAVE->setTicked(INI_ReadBool(kOptions, kAutoSave, true, ini)); });
 
     // A file that fails to load here leaves its page knowing no bytes, so the save at close keeps
-    // it as NAME.bak before writing over it (known_bytes.h).
+    // it as NAME.bak before writing over it (known_bytes.h). A file the settings would give to
+    // both dictionary pages goes to the external one.
+    const QScopedValueRollback restoring(m_restoringConfiguration, true);
     const auto load = [&](const QString &handlerName, Handler handler) {
         steps.runStep([&] { executeCommand(handlerName, handler); });
     };
@@ -143,7 +146,9 @@ bool TForm1::closeAfterSaving()
     // A settings file or folder that can never be written must not keep the user in.
     bool closeAnyway = false;
     m_dispatcher->runStep([&] {
-        closeAnyway = m_environment.dialogs->askOkCancel(MessageKind::Confirmation, u"Fermer sans enregistrer ?"_s);
+        // Return after the error box must not close the window on unsaved work.
+        closeAnyway = m_environment.dialogs->askOkCancel(MessageKind::Confirmation, u"Fermer sans enregistrer ?"_s,
+                                                         DefaultAnswer::Cancel);
     });
     return closeAnyway;
 }

@@ -86,8 +86,8 @@ void TForm1::DICOS_JOINExecute()
     // a file of that name in any letter case there.
     const QString path = resolveCaseInsensitively(groupedDictionaryPath(list.folder(), dialog.fileName));
     // No page shows the grouped file: an earlier one of that name is kept as NAME.bak.
-    KnownBytes none;
-    writeTextLines(path, grouped.lines, TextEncoding::Ansi, none);
+    KnownBytes copy = bytesOfACopy();
+    writeTextLines(path, grouped.lines, TextEncoding::Ansi, copy);
     Edit_MASK->setText(u"_"_s);
     list.refresh();
     if (!grouped.leftOut.isEmpty())

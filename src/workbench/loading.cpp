@@ -82,6 +82,10 @@ void TForm1::LoadFileByType(const QString &file)
     // RTF letter switches the external one back. The "Texte Brut" ticks are not touched.
     for (RichTextEditor *editor : {TRAMEL_EXT, TRAMEL_INT, TRAMEL_ORVANTO})
         editor->setPlainTextMode(true);
+    // A dictionary whose label another dictionary saves under is refused: both would write one
+    // file. The pages keep what they had.
+    if (refusesDictionaryFile(file))
+        return;
 
     const QString label = GetFileLabel(file);
     const auto loadDictionary = [&](KeyValueGrid *grid, TabSheet *page) {
@@ -184,6 +188,9 @@ void TForm1::JvDragDrop1Drop(const QStringList &value)
                                            unsupportedDropText(tested.upperFileName, tested.extension));
         return;
     }
+    // Refused before anything is copied: the copy would replace the other dictionary's file.
+    if (refusesDictionaryFile(dropped))
+        return;
     // The tab moves before the question and stays even when the user cancels.
     if (kind->fileListTab >= 0)
         TabSet1->setTabIndex(kind->fileListTab);

@@ -6,9 +6,11 @@
 #include "platform/commands/menu_key.h"
 #include "platform/host/dialogs.h"
 #include "platform/host/file_dialog_object.h"
+#include "platform/widgets/key_value_grid.h"
 #include "platform/widgets/page_control.h"
 #include "utility/kx32_ini.h"
 #include "workbench/command_map.h"
+#include "workbench/rules/messages.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -24,6 +26,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -84,7 +87,12 @@ TForm1::TForm1(const WorkbenchEnvironment &environment, QWidget *parent)
     m_dispatcher->run([this] { FormCreate(); });
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // It watches the whole application and asks the dispatcher, which goes before the window's
+    // children do.
+    delete std::exchange(m_focusTracker, nullptr);
+}
 
 QString TForm1::settingsFile() const
 {
@@ -94,6 +102,33 @@ QString TForm1::settingsFile() const
 QString TForm1::programFolder() const
 {
     return GetAppDir(m_environment.executablePath);
+}
+
+KnownBytes &TForm1::knownBytes(const QObject *holder)
+{
+    const auto [known, added] = m_knownBytes.try_emplace(holder);
+    if (added)
+        known->second.onKept = [this, holder](const KnownBytes::Kept &kept) { tellKeptCopy(holder, kept); };
+    return known->second;
+}
+
+KnownBytes TForm1::bytesOfACopy()
+{
+    KnownBytes none;
+    none.onKept = [this](const KnownBytes::Kept &kept) { tellKeptCopy(nullptr, kept); };
+    return none;
+}
+
+void TForm1::tellKeptCopy(const QObject *holder, const KnownBytes::Kept &kept)
+{
+    QString text;
+    if (kept.lost.isEmpty())
+        text = keptCopyNoticeText(kept.file, kept.backup);
+    else if (qobject_cast<const KeyValueGrid *>(holder))
+        text = cutValuesKeptNoticeText(kept.file, kept.backup, kept.lost);
+    else
+        text = lostCharactersKeptNoticeText(kept.file, kept.backup, kept.lost);
+    m_environment.dialogs->notice(keptCopyNoticeTitle(), text);
 }
 
 QWidget *TForm1::focusedControl() const

@@ -47,39 +47,6 @@ std::optional<QString> askLabel(const TForm1 &form, int page, const QString &pro
     return oneLineLabel(*answer);
 }
 
-// The label a dictionary page saves under: an empty one becomes its default at the save.
-QString savedLabel(const QString &label, int page)
-{
-    if (!label.isEmpty())
-        return label;
-    return page == kExternalPage ? u"~EXTERNE"_s : u"~INTERNE"_s;
-}
-
-// The other dictionary whose working copy a new label of this page would name, if any, with the
-// label it saves under, as its tab shows it: the program folder holds each under its label,
-// found in any letter case, so two dictionaries under one label would write over each other at
-// every save.
-struct LabelOwner
-{
-    QString dictionary;
-    QString label;
-};
-
-std::optional<LabelOwner> dictionaryAlreadyLabelled(const TForm1 &form, int page, const QString &label)
-{
-    const QString wanted = savedLabel(label, page);
-    const auto same = [&](const QString &other) { return wanted.compare(other, Qt::CaseInsensitive) == 0; };
-    const QString external = savedLabel(form.TabSheet_DIC_EXT->caption(), kExternalPage);
-    const QString internal = savedLabel(form.TabSheet_DIC_INT->caption(), kInternalPage);
-    if (page != kExternalPage && same(external))
-        return LabelOwner{u"EXTERNE"_s, external};
-    if (page != kInternalPage && same(internal))
-        return LabelOwner{u"INTERNE"_s, internal};
-    if (same(u"~VELMORA"_s))
-        return LabelOwner{u"VELMORA"_s, u"~VELMORA"_s};
-    return std::nullopt;
-}
-
 } // namespace
 
 void TForm1::PageControl_DICOSChange()
@@ -145,13 +112,8 @@ void TForm1::DIC_RenommerEtiquette(Qt::MouseButton button, int page)
         return;
     }
     const std::optional<QString> label = askLabel(*this, page, prompt, sheet->caption());
-    if (!label)
+    if (!label || refusesDictionaryLabel(page, *label))
         return;
-    if (const std::optional<LabelOwner> other = dictionaryAlreadyLabelled(*this, page, *label)) {
-        m_environment.dialogs->showMessage(MessageKind::Warning,
-                                           dictionaryLabelTakenText(other->label, other->dictionary));
-        return;
-    }
     sheet->setCaption(*label);
     SetDefaultAuthor(grid, *label);
 }

@@ -86,7 +86,7 @@ void TForm1::TRA_EXT_PASTEExecute()
     if (!m_environment.dialogs->askOkCancel(MessageKind::Warning,
                                             u"Remplacer le texte par le contenu du presse papier ?"_s))
         return;
-    TRAMEL_EXT->setFocus();
+    TRAMEL_EXT->takeFocus();
     TRAMEL_EXT->clearLines();
     TRAMEL_EXT->setText(clipboardText());
 }
@@ -113,7 +113,7 @@ void TForm1::Copier1Click()
 
 void TForm1::TRA_INT_COPYExecute()
 {
-    TRAMEL_INT->setFocus();
+    TRAMEL_INT->takeFocus();
     TRAMEL_INT->selectAll();
     // Line breaks go to the clipboard as the host writes them; the box counts its 500
     // characters in the script's own CR LF text.

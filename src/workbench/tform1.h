@@ -145,8 +145,12 @@ public:
     QString settingsFile() const;   // the INI file beside the executable
     // What a dictionary grid, a script editor or the question list last loaded from a file or
     // wrote to one. Its loads and saves go through it, so that no save replaces bytes it never
-    // showed without keeping them as NAME.bak (known_bytes.h).
-    KnownBytes &knownBytes(const QObject *holder) { return m_knownBytes[holder]; }
+    // showed without keeping them as NAME.bak (known_bytes.h); each copy kept is told in the
+    // window's notice.
+    KnownBytes &knownBytes(const QObject *holder);
+    // What a copy the program makes knows of the file it replaces: nothing. A file it replaces
+    // is kept, and told in the notice.
+    KnownBytes bytesOfACopy();
     QString programFolder() const;  // the executable's folder, with a trailing delimiter
     // The control that holds the window's focus, also while one of its menus is open.
     QWidget *focusedControl() const;
@@ -183,9 +187,12 @@ private:
     QString programName() const;
     // The save at close; when it fails, whether the user closes anyway.
     bool closeAfterSaving();
+    // Tells which file a save kept, under which name, and why (main_window.cpp).
+    void tellKeptCopy(const QObject *holder, const KnownBytes::Kept &kept);
     std::map<const QObject *, KnownBytes> m_knownBytes; // node-based: a reference stays valid
     // The scripts pane's height, set before the window is shown and applied once it is.
     std::optional<int> m_pendingScriptsPaneHeight;
+    bool m_restoringConfiguration = false;
 
 public:
 
@@ -204,6 +211,15 @@ public:
     void DICO_VEL_SAVEExecute();
     void DICO_COMPRESSExecute();
     void DICO_COMPRESS_CONFIRMExecute();
+    // Two dictionary pages never save to one file. Whether this label would give the external
+    // (0) or internal (1) page the file another dictionary saves to; when it would, the user is
+    // told so and nothing changes.
+    bool refusesDictionaryLabel(int page, const QString &label);
+    // The same for a file about to be loaded by its type, chosen in the file list or dropped.
+    bool refusesDictionaryFile(const QString &file);
+    // True while the configuration is restored: a dictionary file that the settings would give
+    // to both pages goes to the external one only.
+    bool restoringConfiguration() const { return m_restoringConfiguration; }
 
     // ---- Translation (translation.cpp) -------------------------------------------------
     void FUSION_ORVANTOExecute();

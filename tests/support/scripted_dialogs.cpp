@@ -16,9 +16,9 @@ void ScriptedDialogs::showMessage(MessageKind kind, const QString &text)
     m_records.append({Call::Message, kind, text, {}, {}, {}});
 }
 
-bool ScriptedDialogs::askOkCancel(MessageKind kind, const QString &text)
+bool ScriptedDialogs::askOkCancel(MessageKind kind, const QString &text, DefaultAnswer byDefault)
 {
-    m_records.append({Call::Ask, kind, text, {}, {}, {}});
+    m_records.append({Call::Ask, kind, text, {}, {}, {}, byDefault});
     return nextAnswer(text).ok;
 }
 
@@ -53,6 +53,21 @@ std::optional<QString> ScriptedDialogs::openFile(const FileDialogRequest &reques
 void ScriptedDialogs::balloon(const QString &title, const QString &text)
 {
     m_records.append({Call::Balloon, MessageKind::Information, text, title, {}, {}});
+}
+
+void ScriptedDialogs::notice(const QString &title, const QString &text)
+{
+    m_records.append({Call::Notice, MessageKind::Information, text, title, {}, {}});
+}
+
+QStringList ScriptedDialogs::notices() const
+{
+    QStringList texts;
+    for (const Record &record : m_records) {
+        if (record.call == Call::Notice)
+            texts.append(record.text);
+    }
+    return texts;
 }
 
 QStringList ScriptedDialogs::messages(MessageKind kind) const

@@ -16,7 +16,7 @@ namespace orvanto::test {
 class ScriptedDialogs : public Dialogs
 {
 public:
-    enum class Call { Message, Ask, Input, Save, Open, Balloon };
+    enum class Call { Message, Ask, Input, Save, Open, Balloon, Notice };
 
     struct Record
     {
@@ -26,15 +26,17 @@ public:
         QString caption;           // input caption, balloon title
         QString initialText;       // input initial text
         FileDialogRequest request; // save and open dialogs
+        DefaultAnswer byDefault = DefaultAnswer::Ok; // questions: the button Return presses
     };
 
     void showMessage(MessageKind kind, const QString &text) override;
-    bool askOkCancel(MessageKind kind, const QString &text) override;
+    bool askOkCancel(MessageKind kind, const QString &text, DefaultAnswer byDefault = DefaultAnswer::Ok) override;
     std::optional<QString> inputQuery(const QString &caption, const QString &prompt,
                                       const QString &initialText) override;
     std::optional<QString> saveFile(const FileDialogRequest &request) override;
     std::optional<QString> openFile(const FileDialogRequest &request) override;
     void balloon(const QString &title, const QString &text) override;
+    void notice(const QString &title, const QString &text) override;
 
     // Answers, taken in order by the questions of any kind.
     void answerOk() { m_answers.enqueue(Answer{true, {}}); }
@@ -48,6 +50,8 @@ public:
     // Texts of the message boxes of one kind, in order.
     QStringList messages(MessageKind kind) const;
     QStringList errors() const { return messages(MessageKind::Error); }
+    // Texts of the notices shown in the window, in order.
+    QStringList notices() const;
     // The last record, for tests that expect exactly one box.
     const Record &last() const;
 

@@ -265,9 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
                     MenuUseCase{"edge: a tool button reached with Tab, then back", MenuUse::ToolButtonTabbedTo}),
     test::IntentName());
 
-// A save that fails on leaving the grid shows its error; the page control's exit still runs,
-// and the file is left as it was.
-TEST_F(GridExit, AFailedAutoSaveShowsItsErrorAndThePageControlStillExits)
+// A save that fails on leaving the grid shows its error and keeps the focus in the grid: the
+// page control's exit does not run, and the file is left as it was.
+TEST_F(GridExit, AFailedAutoSaveShowsItsErrorAndKeepsTheFocusInTheGrid)
 {
     folder.write(u"Externe.DICO"_s, QByteArray("<OLD>=1\r\n"));
     QFile::setPermissions(folder.file(u"Externe.DICO"_s), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
@@ -277,9 +277,10 @@ TEST_F(GridExit, AFailedAutoSaveShowsItsErrorAndThePageControlStillExits)
     QTest::mouseClick(w->TRAMEL_EXT->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
     QCoreApplication::processEvents();
 
-    EXPECT_EQ(exits, (QStringList{kExt, kPages}));
+    EXPECT_EQ(exits, QStringList{kExt});
     EXPECT_EQ(dialogs.errors().size(), 1);
     EXPECT_EQ(folder.read(u"Externe.DICO"_s), QByteArray("<OLD>=1\r\n"));
+    EXPECT_TRUE(w->ValueListEditor_EXT->isAncestorOf(w->focusedControl()));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "workbench/rules/dictionary_grouping.h"
+#include "workbench/rules/messages.h"
 
 #include <QDir>
 
@@ -142,7 +143,12 @@ TEST_F(GroupingTest, ExistingGroupedFileIsReplacedWithoutAQuestion)
 
     group();
 
-    EXPECT_EQ(dialogs.records().size(), 2);
+    // The two questions answered, and no other: the earlier file is kept and the notice says so.
+    ASSERT_EQ(dialogs.records().size(), 3);
+    EXPECT_EQ(dialogs.pendingAnswers(), 0);
+    EXPECT_EQ(dialogs.notices(), QStringList{keptCopyNoticeText(folder.file(u"auteur/_GLOBAL.DICO"_s),
+                                                                 folder.file(u"auteur/_GLOBAL.DICO.bak"_s))});
+    EXPECT_EQ(folder.read(u"auteur/_GLOBAL.DICO.bak"_s), QByteArray("ancien"));
     EXPECT_TRUE(grouped(u"_GLOBAL.DICO"_s).startsWith(u"<_AUTEUR>=Dr Durand\r\n"_s));
 }
 

@@ -12,6 +12,7 @@
 #include "support/qt_printers.h"
 #include "utility/kx32_ini.h"
 #include "workbench/rules/drop_messages.h"
+#include "workbench/rules/messages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -256,14 +257,19 @@ TEST_F(ReplaceQuestionTest, EmptyQuestionListIsAnnouncedAsHoldingNoneAndEmptiesT
     EXPECT_EQ(w->JvCheckListBox_QUESTION->count(), 0);
 }
 
-TEST_F(ReplaceQuestionTest, VelmoraFileInAnInternalFolderLoadsIntoTheInternalSideWithoutAsking)
+// It would go to the internal side without asking, and that page would then save to Velmora's
+// own file: refused, as every way to another dictionary's file is.
+TEST_F(ReplaceQuestionTest, VelmoraFileInAnInternalFolderIsRefusedToTheInternalSide)
 {
     folder.write(u"listes/interne/~VELMORA.DICO"_s, "<NOM>=nom\r\n");
     showFolder(folder.file(u"listes/interne"_s));
+    const QStringList internalBefore = gridLines(w->ValueListEditor_INT);
     clickEntry(u"~VELMORA.DICO"_s);
 
-    EXPECT_TRUE(dialogs.records().isEmpty());
-    EXPECT_EQ(gridLines(w->ValueListEditor_INT), QStringList{u"<NOM>=nom"_s});
+    EXPECT_EQ(dialogs.messages(MessageKind::Warning),
+              QStringList{dictionaryLabelTakenText(u"~VELMORA"_s, u"VELMORA"_s)});
+    EXPECT_EQ(gridLines(w->ValueListEditor_INT), internalBefore);
+    EXPECT_EQ(w->TabSheet_DIC_INT->caption(), u"Interne"_s);
     EXPECT_EQ(gridLines(w->ValueListEditor_VELMORA), velmoraBefore);
 }
 

@@ -6,18 +6,25 @@
 #include "grid_editing_fixture.h"
 
 #include "platform/commands/command_dispatcher.h"
+#include "platform/host/qt_dialogs.h"
 #include "platform/widgets/check_list_box.h"
 #include "platform/widgets/key_value_grid.h"
 #include "platform/widgets/page_control.h"
 #include "platform/widgets/rich_text_editor.h"
+#include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "utility/kx32_ini.h"
 #include "workbench/rules/drop_messages.h"
+#include "workbench/rules/messages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSystemTrayIcon>
 #include <QTabBar>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -29,47 +36,110 @@ void storeSetting(const test::TempFolder &folder, const QString &section, const 
     INI_WriteString(section, key, value, folder.file(u"orvanto.INI"_s));
 }
 
-// ---- One file held by both dictionary pages -------------------------------------------------
+// ---- Settings that name one file for both dictionary pages --------------------------------------
 
 class OneFileInTwoPages : public test::GridEditingFixture
 {
 protected:
     void SetUp() override
     {
-        // The settings name one file for both pages, as after loading it into both.
+        // The settings of an earlier run name one file for both pages.
         const QString shared = folder.write(u"X.DICO"_s, "<_AUTEUR>=Dupont\r\n<NOM>=nom\r\n");
         storeSetting(folder, u"DICO"_s, u"EXTERNE"_s, shared);
         storeSetting(folder, u"DICO"_s, u"INTERNE"_s, shared);
+        folder.write(u"~INTERNE.DICO"_s, kInternal);
         GridEditingFixture::SetUp();
     }
 
     static int rowOf(const KeyValueGrid *grid, const QString &key) { return int(grid->strings().indexOfKey(key)) + 1; }
+
+    static inline const QByteArray kInternal = "<_AUTEUR>=Moi\r\n<NOM>=mon nom\r\n";
 };
 
-TEST_F(OneFileInTwoPages, AValueTypedInTheExternalPageSurvivesTheClose)
+TEST_F(OneFileInTwoPages, TheInternalPageKeepsItsWorkingCopyTheUserIsToldOnceAndNoSaveWritesTheOthersFile)
 {
     KeyValueGrid *external = w->ValueListEditor_EXT;
     ASSERT_EQ(w->TabSheet_DIC_EXT->caption(), u"X"_s);
-    ASSERT_EQ(w->TabSheet_DIC_INT->caption(), u"X"_s);
+    EXPECT_EQ(w->TabSheet_DIC_INT->caption(), u"~INTERNE"_s);
+    EXPECT_EQ(w->ValueListEditor_INT->strings().value(u"<NOM>"_s), u"mon nom"_s);
+    EXPECT_EQ(dialogs.messages(MessageKind::Warning),
+              QStringList{restoredLabelTakenText(u"INTERNE"_s, u"X"_s, u"EXTERNE"_s, u"~INTERNE"_s)});
+
     w->PageControl_DICOS->setActivePageIndex(0);
     QCoreApplication::processEvents();
-
     click(external, rowOf(external, u"<NOM>"_s));
     QTest::keyClicks(QApplication::focusWidget(), u" saisi"_s);
-    // Leaving the grid saves it, with the value.
     QTest::mouseClick(w->TRAMEL_EXT->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
     QCoreApplication::processEvents();
-    ASSERT_TRUE(folder.read(u"X.DICO"_s).contains("<NOM>=nom saisi")) << folder.read(u"X.DICO"_s).constData();
-
-    // The close saves the external page, then the internal one over the same file.
     ASSERT_TRUE(closeWindow(*w));
 
-    const QByteArray file = folder.read(u"X.DICO"_s);
-    const QByteArray copy = folder.exists(u"X.DICO.bak"_s) ? folder.read(u"X.DICO.bak"_s) : QByteArray();
-    EXPECT_TRUE(file.contains("<NOM>=nom saisi") || copy.contains("<NOM>=nom saisi"))
-        << "X.DICO:\n" << file.constData() << "\nX.DICO.bak:\n" << copy.constData();
+    EXPECT_TRUE(folder.read(u"X.DICO"_s).contains("<NOM>=nom saisi\r\n")) << folder.read(u"X.DICO"_s).constData();
+    EXPECT_TRUE(folder.read(u"~INTERNE.DICO"_s).contains("<NOM>=mon nom\r\n"));
+    EXPECT_FALSE(folder.exists(u"X.DICO.bak"_s));
+    EXPECT_FALSE(folder.exists(u"~INTERNE.DICO.bak"_s));
     EXPECT_TRUE(dialogs.errors().isEmpty()) << dialogs.errors().join(u'\n').toStdString();
+    EXPECT_EQ(dialogs.messages(MessageKind::Warning).size(), 1) << "told once, at the start only";
+
+    // The next start finds two files, one for each page.
+    dialogs.clear();
+    const std::unique_ptr<TForm1> next = nextRun();
+    EXPECT_EQ(next->TabSheet_DIC_INT->caption(), u"~INTERNE"_s);
+    EXPECT_TRUE(dialogs.messages(MessageKind::Warning).isEmpty());
 }
+
+// What the start gives each page when the settings would give two dictionaries one file.
+struct RestoreCase
+{
+    const char *intent;
+    QString externalFile; // recorded under "EXTERNE", written with a line of its own
+    QString internalFile; // recorded under "INTERNE"
+    bool internalWorkingCopy; // ~INTERNE.DICO is there
+    QString externalLabel;
+    QString internalLabel;
+    QString internalAuthor; // the <_AUTEUR> the internal page shows
+    int warnings;
+    friend void PrintTo(const RestoreCase &c, std::ostream *os) { *os << c.intent; }
+};
+
+class RestoredLabels : public test::WindowFixture, public testing::WithParamInterface<RestoreCase>
+{
+};
+
+TEST_P(RestoredLabels, GiveEachPageAFileOfItsOwn)
+{
+    const RestoreCase &c = GetParam();
+    storeSetting(folder, u"DICO"_s, u"EXTERNE"_s, folder.write(c.externalFile, "<_AUTEUR>=externe\r\n"));
+    if (c.internalFile != c.externalFile)
+        folder.write(c.internalFile, "<_AUTEUR>=interne\r\n");
+    storeSetting(folder, u"DICO"_s, u"INTERNE"_s, folder.file(c.internalFile));
+    if (c.internalWorkingCopy)
+        folder.write(u"~INTERNE.DICO"_s, "<_AUTEUR>=copie de travail\r\n");
+
+    TForm1 &w = shownWindow();
+
+    EXPECT_EQ(w.TabSheet_DIC_EXT->caption(), c.externalLabel) << c.intent;
+    EXPECT_EQ(w.TabSheet_DIC_INT->caption(), c.internalLabel) << c.intent;
+    EXPECT_EQ(w.ValueListEditor_INT->strings().value(u"<_AUTEUR>"_s), c.internalAuthor) << c.intent;
+    EXPECT_EQ(dialogs.messages(MessageKind::Warning).size(), c.warnings) << c.intent;
+    EXPECT_TRUE(dialogs.errors().isEmpty()) << c.intent;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestoredLabels,
+    testing::Values(
+        RestoreCase{"nominal: two files of their own", u"DUPONT.DICO"_s, u"MARTIN.DICO"_s, true, u"DUPONT"_s,
+                    u"MARTIN"_s, u"interne"_s, 0},
+        RestoreCase{"nominal: one file for both, the internal page takes its working copy", u"X.DICO"_s,
+                    u"X.DICO"_s, true, u"X"_s, u"~INTERNE"_s, u"copie de travail"_s, 1},
+        RestoreCase{"nominal: one file for both and no working copy: its label alone", u"X.DICO"_s, u"X.DICO"_s,
+                    false, u"X"_s, u"~INTERNE"_s, QString(), 1},
+        RestoreCase{"nominal: files of one name in two folders, letter case aside", u"DUPONT.DICO"_s,
+                    u"autre/dupont.dico"_s, true, u"DUPONT"_s, u"~INTERNE"_s, u"copie de travail"_s, 1},
+        RestoreCase{"edge: the external page recorded with Velmora's file takes its own working copy's label",
+                    u"~VELMORA.DICO"_s, u"MARTIN.DICO"_s, false, u"~EXTERNE"_s, u"MARTIN"_s, u"interne"_s, 1},
+        RestoreCase{"edge: the external page holds the internal working copy's name: the design label",
+                    u"~INTERNE.DICO"_s, u"~INTERNE.DICO"_s, false, u"~INTERNE"_s, u"Interne"_s, QString(), 1}),
+    test::IntentName());
 
 // ---- A dictionary page cannot take another dictionary's label ----------------------------------
 
@@ -140,6 +210,97 @@ TEST_F(DictionaryLabels, ALabelAnotherDictionarySavesUnderIsRefusedAndTheLabelSt
 class FileListSaves : public test::FilePanelFixture
 {
 };
+
+// ---- No way gives a page the file another page saves to -------------------------------------------
+
+enum class Route { FileListLoad, SaveAs, Drop, Reload };
+
+struct RefusedRoute
+{
+    const char *intent;
+    Route route;
+    friend void PrintTo(const RefusedRoute &c, std::ostream *os) { *os << c.intent; }
+};
+
+// The external page shows DUPONT.DICO, the internal page MARTIN.DICO, and the internal page is
+// in front: each way that would give it DUPONT is refused, and nothing changes anywhere.
+class OtherPagesFile : public test::FilePanelFixture, public testing::WithParamInterface<RefusedRoute>
+{
+protected:
+    void SetUp() override
+    {
+        storeSetting(folder, u"DICO"_s, u"EXTERNE"_s, folder.write(u"DUPONT.DICO"_s, kDupont));
+        storeSetting(folder, u"DICO"_s, u"INTERNE"_s, folder.write(u"MARTIN.DICO"_s, kMartin));
+        folder.write(u"ailleurs/DUPONT.DICO"_s, "<_AUTEUR>=Dupont\r\n<NOM>=copie d'ailleurs\r\n");
+        FilePanelFixture::SetUp();
+        showFolder(folder.path());
+        w->PageControl_DICOS->setActivePageIndex(1);
+        QCoreApplication::processEvents();
+    }
+
+    static inline const QByteArray kDupont = "<_AUTEUR>=Dupont\r\n<NOM>=nom\r\n";
+    static inline const QByteArray kMartin = "<_AUTEUR>=Martin\r\n<NOM>=$nom\r\n";
+};
+
+TEST_P(OtherPagesFile, IsRefusedWithTheRenamesMessageAndBothFilesKeepTheirContents)
+{
+    const RefusedRoute &c = GetParam();
+    ASSERT_EQ(w->TabSheet_DIC_EXT->caption(), u"DUPONT"_s);
+    ASSERT_EQ(w->TabSheet_DIC_INT->caption(), u"MARTIN"_s);
+    const QStringList external = w->ValueListEditor_EXT->strings().lines();
+    const QStringList internal = w->ValueListEditor_INT->strings().lines();
+
+    switch (c.route) {
+    case Route::FileListLoad:
+        clickEntry(u"DUPONT.DICO"_s);
+        break;
+    case Route::SaveAs:
+        dialogs.answerPath(folder.file(u"DUPONT.DICO"_s));
+        w->runCommand(u"DICO_INT_SAVEASExecute"_s, &TForm1::DICO_INT_SAVEASExecute);
+        break;
+    case Route::Drop:
+        w->dispatcher().run([&] { w->JvDragDrop1Drop({folder.file(u"ailleurs/DUPONT.DICO"_s)}); });
+        break;
+    case Route::Reload:
+        // The settings edited by hand to name the other page's file, then "Charger".
+        storeSetting(folder, u"DICO"_s, u"INTERNE"_s, folder.file(u"DUPONT.DICO"_s));
+        w->runCommand(u"DICO_INT_LOADExecute"_s, &TForm1::DICO_INT_LOADExecute);
+        storeSetting(folder, u"DICO"_s, u"INTERNE"_s, folder.file(u"MARTIN.DICO"_s));
+        break;
+    }
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(dialogs.messages(MessageKind::Warning),
+              QStringList{dictionaryLabelTakenText(u"DUPONT"_s, u"EXTERNE"_s)}) << c.intent;
+    EXPECT_EQ(std::count_if(dialogs.records().cbegin(), dialogs.records().cend(),
+                            [](const auto &r) { return r.call == test::ScriptedDialogs::Call::Ask; }),
+              0)
+        << c.intent << ": a drop refused asks nothing";
+    EXPECT_EQ(w->TabSheet_DIC_EXT->caption(), u"DUPONT"_s) << c.intent;
+    EXPECT_EQ(w->TabSheet_DIC_INT->caption(), u"MARTIN"_s) << c.intent;
+    EXPECT_EQ(w->ValueListEditor_EXT->strings().lines(), external) << c.intent;
+    EXPECT_EQ(w->ValueListEditor_INT->strings().lines(), internal) << c.intent;
+    EXPECT_EQ(folder.read(u"DUPONT.DICO"_s), kDupont) << c.intent;
+    EXPECT_EQ(folder.read(u"MARTIN.DICO"_s), kMartin) << c.intent;
+    EXPECT_EQ(INI_ReadString(u"DICO"_s, u"INTERNE"_s, QString(), folder.file(u"orvanto.INI"_s)),
+              folder.file(u"MARTIN.DICO"_s))
+        << c.intent;
+
+    // Each page goes on saving to its own file.
+    ASSERT_TRUE(closeWindow(*w)) << c.intent;
+    EXPECT_TRUE(folder.read(u"DUPONT.DICO"_s).contains("<NOM>=nom\r\n")) << c.intent;
+    EXPECT_TRUE(folder.read(u"MARTIN.DICO"_s).contains("<NOM>=$nom\r\n")) << c.intent;
+    EXPECT_FALSE(folder.exists(u"DUPONT.DICO.bak"_s)) << c.intent;
+    EXPECT_FALSE(folder.exists(u"MARTIN.DICO.bak"_s)) << c.intent;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, OtherPagesFile,
+    testing::Values(RefusedRoute{"nominal: the external page's file clicked in the file list", Route::FileListLoad},
+                    RefusedRoute{"nominal: Sauver sous onto the external page's file", Route::SaveAs},
+                    RefusedRoute{"nominal: a file of that name dropped, before it is copied", Route::Drop},
+                    RefusedRoute{"nominal: the internal page reloaded from settings that name it", Route::Reload}),
+    test::IntentName());
 
 TEST_F(FileListSaves, APartialLoadFromASubFolderKeepsTheProgramFoldersFileOfThatName)
 {
@@ -267,6 +428,54 @@ TEST_F(CloseSaves, FilesThatCannotBeWrittenAreNamedTogetherAndEveryOtherFileIsSa
     EXPECT_TRUE(folder.exists(u"Interne.DICO"_s));
     EXPECT_EQ(INI_ReadString(u"AFFICHAGE"_s, u"TEXTE"_s, QString(), folder.file(u"orvanto.INI"_s)), u"296"_s);
 }
+
+// The question after a failed close, as the real boxes ask it: Return after the error box, or
+// Esc, keeps the window and the unsaved work.
+class CloseQuestion : public test::WindowFixture, public testing::WithParamInterface<Qt::Key>
+{
+protected:
+    // Answers every box that opens with the key, as long as the close runs.
+    int answerBoxesWith(Qt::Key key, const std::function<void()> &during)
+    {
+        int answered = 0;
+        QTimer presser;
+        QObject::connect(&presser, &QTimer::timeout, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            // The first box is the error, which only Return closes.
+            QTest::keyClick(box, answered == 0 ? Qt::Key_Return : key);
+            ++answered;
+        });
+        presser.start(20);
+        during();
+        return answered;
+    }
+
+    QtDialogs realDialogs;
+};
+
+TEST_P(CloseQuestion, ReturnOrEscKeepsTheWindowOpen)
+{
+    environment.dialogs = &realDialogs;
+    const QString velmora = folder.write(u"~VELMORA.DICO"_s, "<_AUTEUR>=VELMORA\r\n");
+    TForm1 &w = shownWindow();
+    realDialogs.setWindow(&w);
+    ASSERT_TRUE(QFile::setPermissions(velmora, QFileDevice::ReadOwner));
+
+    const int answered = answerBoxesWith(GetParam(), [&] {
+        w.close();
+        QCoreApplication::processEvents();
+    });
+
+    EXPECT_EQ(answered, 2) << "the error, then \"Fermer sans enregistrer ?\"";
+    EXPECT_TRUE(w.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CloseQuestion, testing::Values(Qt::Key_Return, Qt::Key_Escape),
+                         [](const testing::TestParamInfo<Qt::Key> &info) {
+                             return std::string(info.param == Qt::Key_Return ? "Return" : "Escape");
+                         });
 
 TEST_F(CloseSaves, AFusionFileNameTooLongForTheFileSystemIsCutAndFoundAgainAtTheNextStart)
 {

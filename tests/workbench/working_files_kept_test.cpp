@@ -13,6 +13,7 @@
 #include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "utility/kx32_ini.h"
+#include "workbench/rules/messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,6 +201,9 @@ TEST_F(WorkingFilesKept, AUtf8ScriptWhoseCharactersWindows1252CannotHoldIsKeptBe
 
     EXPECT_EQ(folder.read(u"~EXTERNE.TRAMEL"_s), QByteArray("Tension ? 12 ? ?\r\n"));
     EXPECT_EQ(folder.read(u"~EXTERNE.TRAMEL.bak"_s), original);
+    const QString script = folder.file(u"~EXTERNE.TRAMEL"_s);
+    EXPECT_EQ(dialogs.notices(), QStringList{lostCharactersKeptNoticeText(script, script + u".bak"_s,
+                                                                          {u"≥"_s, u"Ω"_s, u"✓"_s})});
     const QStringList warnings = dialogs.messages(MessageKind::Warning);
     ASSERT_EQ(warnings.size(), 2);
     EXPECT_TRUE(warnings.first().contains(u"\"≥\" (U+2265)"_s)) << warnings.first().toStdString();
@@ -246,6 +250,101 @@ TEST_F(WorkingFilesKept, ASettingsFileOver4MbIsNamedOnceAtStartAndNeverReplaced)
               QStringList{u"Impossible d'écrire dans %1 : fichier trop volumineux (4 Mo au plus)"_s.arg(ini)});
     EXPECT_EQ(folder.read(u"orvanto.INI"_s), settings);
     EXPECT_TRUE(backups().isEmpty());
+}
+
+// ---- Copies kept while the program runs, and told --------------------------------------------------
+
+class KeptWhileRunning : public test::FilePanelFixture
+{
+protected:
+    void record(const QString &key, const QString &name, const QByteArray &bytes)
+    {
+        INI_WriteString(u"DICO"_s, key, folder.write(name, bytes), folder.file(u"orvanto.INI"_s));
+    }
+
+    bool save(TForm1::Handler handler) { return w->runCommand(u"test"_s, handler); }
+};
+
+// A colleague's dictionary holds author's expressions with a ":", which the tidying before each
+// save cuts: the first save keeps the file as it was and says which values it cut; later saves
+// keep nothing more. The internal page's values, cut by the same tidying, are kept at its save.
+class ColonCut : public KeptWhileRunning
+{
+protected:
+    void SetUp() override
+    {
+        record(u"EXTERNE"_s, u"COLLEGUE.DICO"_s, kColleague);
+        record(u"INTERNE"_s, u"MOI.DICO"_s, kMine);
+        KeptWhileRunning::SetUp();
+    }
+
+    static inline const QByteArray kColleague =
+        "<_AUTEUR>=Lefevre\r\n<_CODE>=\r\n<_TITRE>=\r\n<AGE>=\xA3[SG : \xE2ge]#\r\n<NOM>=\xA3[SG : nom]#\r\n";
+    static inline const QByteArray kMine = "<_AUTEUR>=Moi\r\n<_CODE>=\r\n<_TITRE>=\r\n<NOM>=$[PAT:NOM]\r\n";
+};
+
+TEST_F(ColonCut, TheFirstSaveKeepsTheUncutFileOnceAndANoticeNamesTheValuesCut)
+{
+    ASSERT_EQ(w->ValueListEditor_EXT->strings().value(u"<NOM>"_s), u"£[SG : nom]#"_s);
+    const QString file = folder.file(u"COLLEGUE.DICO"_s);
+
+    ASSERT_TRUE(save(&TForm1::DICO_EXT_SAVEExecute));
+    EXPECT_TRUE(folder.read(u"COLLEGUE.DICO"_s).contains("<NOM>=\xA3[SG \r\n"));
+    EXPECT_EQ(folder.read(u"COLLEGUE.DICO.bak"_s), kColleague);
+    EXPECT_EQ(dialogs.notices(), QStringList{cutValuesKeptNoticeText(file, file + u".bak"_s,
+                                                                     {u"£[SG : âge]#"_s, u"£[SG : nom]#"_s})});
+
+    // Saved again, the file holds no uncut value any more: the copy stays the original.
+    ASSERT_TRUE(save(&TForm1::DICO_EXT_SAVEExecute));
+    EXPECT_EQ(folder.read(u"COLLEGUE.DICO.bak"_s), kColleague);
+    EXPECT_EQ(dialogs.notices().size(), 1);
+
+    ASSERT_TRUE(closeWindow(*w));
+    EXPECT_EQ(folder.read(u"MOI.DICO.bak"_s), kMine);
+    EXPECT_TRUE(folder.read(u"MOI.DICO"_s).contains("<NOM>=$[PAT\r\n"));
+    EXPECT_EQ(folder.read(u"COLLEGUE.DICO.bak"_s), kColleague);
+}
+
+// An outside program adds a line to the dictionary a page shows: the page's save keeps it as
+// NAME.bak and says so. A load that fails afterwards leaves the page knowing what it wrote, so
+// its next save keeps nothing: the copy of the outside line stays.
+class OutsideEdit : public KeptWhileRunning
+{
+protected:
+    void SetUp() override
+    {
+        record(u"EXTERNE"_s, u"ALPHA.DICO"_s, kAlpha);
+        folder.write(u"BAD.DICO"_s, kBroken);
+        KeptWhileRunning::SetUp();
+    }
+
+    static inline const QByteArray kAlpha = "<_AUTEUR>=Dupont\r\n<_CODE>=\r\n<_TITRE>=\r\n<NOM>=nom\r\n";
+};
+
+TEST_F(OutsideEdit, ItsCopySurvivesAFailedLoadAndTheNextSave)
+{
+    ASSERT_EQ(w->TabSheet_DIC_EXT->caption(), u"ALPHA"_s);
+    const QByteArray outside = kAlpha + "<AGE>=ligne ajout\xE9" "e dehors\r\n";
+    folder.write(u"ALPHA.DICO"_s, outside);
+
+    w->ValueListEditor_EXT->strings().setValue(u"<NOM>"_s, u"nom modifié"_s);
+    ASSERT_TRUE(save(&TForm1::DICO_EXT_SAVEExecute));
+    ASSERT_EQ(folder.read(u"ALPHA.DICO.bak"_s), outside);
+    const QString file = folder.file(u"ALPHA.DICO"_s);
+    EXPECT_EQ(dialogs.notices(), QStringList{keptCopyNoticeText(file, file + u".bak"_s)});
+
+    showFolder(folder.path());
+    const QStringList shown = w->ValueListEditor_EXT->strings().lines();
+    clickEntry(u"BAD.DICO"_s);
+    ASSERT_EQ(dialogs.errors().size(), 1);
+    ASSERT_EQ(w->ValueListEditor_EXT->strings().lines(), shown);
+    ASSERT_EQ(w->TabSheet_DIC_EXT->caption(), u"ALPHA"_s);
+
+    w->ValueListEditor_EXT->strings().setValue(u"<NOM>"_s, u"nom modifié encore"_s);
+    ASSERT_TRUE(save(&TForm1::DICO_EXT_SAVEExecute));
+    EXPECT_EQ(folder.read(u"ALPHA.DICO.bak"_s), outside);
+    EXPECT_EQ(dialogs.notices().size(), 1);
+    EXPECT_TRUE(folder.read(u"ALPHA.DICO"_s).contains("<NOM>=nom modifi\xE9 encore\r\n"));
 }
 
 // ---- A dictionary load stopped at a repeated key --------------------------------------------------

@@ -5,6 +5,7 @@
 #include "platform/platform_error.h"
 
 #include <QString>
+#include <QTimer>
 
 #include <new>
 #include <utility>
@@ -47,6 +48,9 @@ CommandDispatcher::CommandDispatcher(Dialogs &dialogs)
 bool CommandDispatcher::run(const std::function<void()> &command) noexcept
 {
     const bool outermost = m_depth == 0;
+    // What the rest of an abandoned input would start does not start.
+    if (outermost && m_inputAbandoned)
+        return false;
     std::exception_ptr failure;
     {
         DepthGuard guard(m_depth);
@@ -108,6 +112,25 @@ bool CommandDispatcher::runStepThen(const std::function<void()> &step,
     if (failure)
         onFailure(failure);
     return !failure;
+}
+
+bool CommandDispatcher::runExit(const std::function<void()> &exit) noexcept
+{
+    const bool outermost = m_depth == 0;
+    if (outermost && m_inputAbandoned)
+        return false;
+    if (run(exit))
+        return true;
+    ++m_failedExits;
+    if (outermost && !m_inputAbandoned) {
+        m_inputAbandoned = true;
+        try {
+            QTimer::singleShot(0, &m_eventLoopReturn, [this] { m_inputAbandoned = false; });
+        } catch (...) {
+            m_inputAbandoned = false; // nothing could end it: better not to abandon at all
+        }
+    }
+    return false;
 }
 
 void CommandDispatcher::rethrowPending()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QStringList>
 
 #include <exception>
@@ -40,6 +41,20 @@ public:
     // Raises the failure that a nested run kept, if any.
     void rethrowPending();
 
+    // Runs a control's exit handler. Qt runs it in the middle of whatever moved the focus: a
+    // press or a key of the user's, or a command that showed another page or focused another
+    // control. When it fails, what moved the focus stops, as after a failure of its own:
+    // - inside a command, the failure is kept for that command, which stops at its next step
+    //   that moves the focus or changes a grid's lines (they take it back with rethrowPending);
+    // - outside one, the failure is shown at once, and the rest of the user's input that moved
+    //   the focus is abandoned: no command runs until the program is back in its event loop.
+    bool runExit(const std::function<void()> &exit) noexcept;
+    // The exits that failed so far: code that moves the focus compares the count before and
+    // after, and undoes its move when it grew.
+    int failedExits() const { return m_failedExits; }
+    // Whether the user input being handled was abandoned by a failed exit.
+    bool inputAbandoned() const { return m_inputAbandoned; }
+
     bool insideCommand() const { return m_depth > 0; }
     Dialogs &dialogs() const { return m_dialogs; }
 
@@ -51,6 +66,10 @@ private:
     Dialogs &m_dialogs;
     int m_depth = 0;
     std::exception_ptr m_pending;
+    int m_failedExits = 0;
+    bool m_inputAbandoned = false;
+    // Receives the call that ends an abandoned input once the event loop takes over again.
+    QObject m_eventLoopReturn;
 };
 
 } // namespace orvanto

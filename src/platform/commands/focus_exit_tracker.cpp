@@ -4,6 +4,8 @@
 #include "platform/commands/command_dispatcher.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace orvanto {
@@ -14,6 +16,7 @@ FocusExitTracker::FocusExitTracker(QWidget *window, CommandDispatcher &dispatche
     , m_dispatcher(dispatcher)
 {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
+    qApp->installEventFilter(this);
 }
 
 void FocusExitTracker::setExitHandler(QWidget *control, std::function<void()> handler)
@@ -41,7 +44,7 @@ void FocusExitTracker::focusMoved(QWidget *now)
         return;
     QWidget *left = m_current;
     m_current = now;
-    if (!left || left == now)
+    if (m_givingBack || !left || left == now)
         return;
 
     QList<QWidget *> exited;
@@ -53,7 +56,49 @@ void FocusExitTracker::focusMoved(QWidget *now)
             continue;
         if (onExit)
             onExit(w);
-        m_dispatcher.run(*handler);
+        if (!m_dispatcher.runExit(*handler)) {
+            giveFocusBack(left);
+            return;
+        }
+    }
+}
+
+void FocusExitTracker::giveFocusBack(QWidget *left)
+{
+    // Once the input or the command that moved the focus is over: a page that the move hid is
+    // shown again by then.
+    m_givingBack = true;
+    QTimer::singleShot(0, this, [this, control = QPointer<QWidget>(left)] {
+        if (control && control->window() == m_window && control->isVisible() && control->isEnabled()) {
+            // The error box that said why has just closed: without a window manager nothing
+            // gives the window back the keyboard, and a focus given to an inactive window moves
+            // only once it is active again, after the user's next press has done its work.
+            if (!m_window->isActiveWindow())
+                m_window->activateWindow();
+            control->setFocus(Qt::OtherFocusReason);
+        }
+        m_givingBack = false;
+        QWidget *focused = m_window->focusWidget();
+        if (focused && !isMenuOrToolBar(focused))
+            m_current = focused;
+    });
+}
+
+bool FocusExitTracker::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::ContextMenu: {
+        if (!m_dispatcher.inputAbandoned())
+            return false;
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        return widget && widget->window() == m_window;
+    }
+    default:
+        return false;
     }
 }
 

@@ -18,6 +18,11 @@ class CommandDispatcher;
 // window, a pop-up menu or a dialog is no exit: when it comes back, the window's focused
 // control is the same and nothing runs. Neither is using the window's menu bar or tool bars,
 // with the mouse or the keyboard, even where Qt gives them the focus.
+//
+// An exit that fails (a save that could not be written) keeps the focus where it was: the
+// exits after it do not run, what moved the focus stops (CommandDispatcher::runExit), the
+// presses, keys and wheel turns still coming to the window from the same input are dropped,
+// and the focus goes back to the control it left, so leaving it again tries again.
 class FocusExitTracker : public QObject
 {
     Q_OBJECT
@@ -34,13 +39,19 @@ public:
     // do: tests and diagnostics follow the order with it.
     std::function<void(QWidget *control)> onExit;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void focusMoved(QWidget *now);
+    void giveFocusBack(QWidget *left);
 
     QWidget *m_window;
     CommandDispatcher &m_dispatcher;
     QPointer<QWidget> m_current;
     QHash<QWidget *, std::function<void()>> m_handlers;
+    // The focus is on its way back after a failed exit: its moves until then are no exits.
+    bool m_givingBack = false;
 };
 
 } // namespace orvanto

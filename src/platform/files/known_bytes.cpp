@@ -55,11 +55,12 @@ bool KnownBytes::holds(QByteArrayView bytes) const
     return m_known && bytes.size() == m_size && digestOf(bytes) == m_digest;
 }
 
-void KnownBytes::keepBeforeReplacing(const QString &path, QByteArrayView newBytes, const LosesText &losesText)
+std::optional<KnownBytes::Kept> KnownBytes::keepBeforeReplacing(const QString &path, QByteArrayView newBytes,
+                                                                const LosesText &losesText)
 {
     // A folder or a missing file holds nothing to lose; the write says what is wrong with it.
     if (!fileExists(path))
-        return;
+        return std::nullopt;
     QByteArray present;
     try {
         present = readWholeFile(path);
@@ -70,9 +71,10 @@ void KnownBytes::keepBeforeReplacing(const QString &path, QByteArrayView newByte
                         error.reason());
     }
     if (present.isEmpty() || present == newBytes)
-        return;
-    if (holds(present) && !(losesText && losesText(present)))
-        return;
+        return std::nullopt;
+    const QStringList lost = losesText ? losesText(present) : QStringList();
+    if (holds(present) && lost.isEmpty())
+        return std::nullopt;
 
     const QString backup = backupPathOf(path);
     try {
@@ -83,6 +85,10 @@ void KnownBytes::keepBeforeReplacing(const QString &path, QByteArrayView newByte
                             .arg(native(path), native(backup), error.reason()),
                         error.reason());
     }
+    Kept kept{native(path), native(backup), lost};
+    if (onKept)
+        onKept(kept);
+    return kept;
 }
 
 void KnownBytes::write(const QString &path, const QByteArray &bytes, const LosesText &losesText)

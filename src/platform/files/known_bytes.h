@@ -5,8 +5,10 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace orvanto {
 
@@ -23,18 +25,30 @@ namespace orvanto {
 class KnownBytes
 {
 public:
-    // Whether the bytes a file holds now carry text that the write about to replace them loses
-    // (characters written as "?").
-    using LosesText = std::function<bool(QByteArrayView present)>;
+    // The texts of the bytes a file holds now that the write about to replace them loses
+    // (characters written as "?", values cut at their ":"); empty when it loses none.
+    using LosesText = std::function<QStringList(QByteArrayView present)>;
+
+    // A file kept as NAME.bak before a write replaced it.
+    struct Kept
+    {
+        QString file;
+        QString backup;
+        QStringList lost; // the texts that write loses, when that is why the file was kept
+    };
+    // Told of each file kept, once its copy is written: the user is told which file went where.
+    std::function<void(const Kept &)> onKept;
 
     // Reads the file and hands its bytes to the load. When the load returns, its bytes are
-    // known; when reading or loading raises, nothing is known any more and the error goes on.
+    // known. When reading or loading raises, the error goes on and what was known stays known:
+    // such a load leaves what the page shows as it was. A load that changed it before failing
+    // (a part of a dictionary) says so with forget().
     template<typename Load>
     void load(const QString &path, Load &&load);
 
     // The bytes of a file as a load that succeeded took them.
     void noteLoaded(QByteArrayView bytes);
-    // A load that failed or took only a part: what the page shows now is no file's bytes.
+    // A load that took only a part: what the page shows now is no file's bytes.
     void forget();
 
     // Replaces the file by the bytes, whole (writeWholeFile), after keeping it as NAME.bak when
@@ -43,10 +57,12 @@ public:
     void write(const QString &path, const QByteArray &bytes, const LosesText &losesText = {});
 
     // Keeps the file as NAME.bak when it exists, is not empty, differs from the bytes about to
-    // replace it and does not hold the known bytes. A write that loses characters keeps a file
+    // replace it and does not hold the known bytes. A write that loses text keeps a file
     // holding the known bytes too, when losesText finds some of that text in them. Raises a
-    // FileError when the file cannot be read or the copy cannot be written.
-    void keepBeforeReplacing(const QString &path, QByteArrayView newBytes, const LosesText &losesText = {});
+    // FileError when the file cannot be read or the copy cannot be written. Returns the copy
+    // kept, if any.
+    std::optional<Kept> keepBeforeReplacing(const QString &path, QByteArrayView newBytes,
+                                            const LosesText &losesText = {});
 
 private:
     void remember(QByteArrayView bytes);
@@ -63,14 +79,9 @@ QString backupPathOf(const QString &path);
 template<typename Load>
 void KnownBytes::load(const QString &path, Load &&load)
 {
-    try {
-        const QByteArray bytes = readWholeFile(path);
-        load(bytes);
-        noteLoaded(bytes);
-    } catch (...) {
-        forget();
-        throw;
-    }
+    const QByteArray bytes = readWholeFile(path);
+    load(bytes);
+    noteLoaded(bytes);
 }
 
 } // namespace orvanto

@@ -38,6 +38,9 @@ struct FileDialogRequest
     bool fileMustExist = false;
 };
 
+// The button of a question that Return presses.
+enum class DefaultAnswer { Ok, Cancel };
+
 // Every box the program shows to the user goes through this interface, so that any command
 // runs headless in tests with a scripted double.
 class Dialogs
@@ -46,8 +49,8 @@ public:
     virtual ~Dialogs() = default;
 
     virtual void showMessage(MessageKind kind, const QString &text) = 0;
-    // True when the user chose OK; Cancel and closing the box give false.
-    virtual bool askOkCancel(MessageKind kind, const QString &text) = 0;
+    // True when the user chose OK; Cancel, Esc and closing the box give false.
+    virtual bool askOkCancel(MessageKind kind, const QString &text, DefaultAnswer byDefault = DefaultAnswer::Ok) = 0;
     // One-line prompt of at most 255 characters; nothing on Cancel.
     virtual std::optional<QString> inputQuery(const QString &caption, const QString &prompt,
                                               const QString &initialText) = 0;
@@ -55,6 +58,9 @@ public:
     virtual std::optional<QString> openFile(const FileDialogRequest &request) = 0;
     // The notification that reports a translation (the tray balloon, or a notice in the window).
     virtual void balloon(const QString &title, const QString &text) = 0;
+    // A notice inside the window that asks nothing and goes by itself; one that comes while
+    // another of the same title still shows is added under it.
+    virtual void notice(const QString &title, const QString &text) = 0;
 };
 
 // Splits a filter text such as "TRAMEL|*.tramel|Tous|*.*" into its pairs. A trailing

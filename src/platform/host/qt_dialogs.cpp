@@ -135,13 +135,14 @@ void QtDialogs::showMessage(MessageKind kind, const QString &text)
     box.exec();
 }
 
-bool QtDialogs::askOkCancel(MessageKind kind, const QString &text)
+bool QtDialogs::askOkCancel(MessageKind kind, const QString &text, DefaultAnswer byDefault)
 {
     QMessageBox box(iconFor(kind), titleFor(kind), breakableText(text), QMessageBox::Ok | QMessageBox::Cancel,
                     m_window);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Cancel)->setText(u"Annuler"_s);
-    box.setDefaultButton(QMessageBox::Ok);
+    box.setDefaultButton(byDefault == DefaultAnswer::Cancel ? QMessageBox::Cancel : QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
 }
 
@@ -209,11 +210,33 @@ void QtDialogs::balloon(const QString &title, const QString &text)
         m_trayIcon->showMessage(balloonTitle(title), balloonText(text), QSystemTrayIcon::Information, 10000);
         return;
     }
-    if (!m_window)
+    if (WindowNotice *notice = windowNotice())
+        notice->showNotice(balloonTitle(title), balloonText(text));
+}
+
+void QtDialogs::notice(const QString &title, const QString &text)
+{
+    WindowNotice *notice = windowNotice();
+    if (!notice)
         return;
+    // A notice still shown keeps what it said above the new text, up to a few notices.
+    constexpr qsizetype kNoticesKept = 4;
+    QStringList texts;
+    if (notice->isVisible() && notice->title() == title)
+        texts = notice->text().split(u"\n\n"_s);
+    texts.append(breakableText(text));
+    while (texts.size() > kNoticesKept)
+        texts.removeFirst();
+    notice->showNotice(title, texts.join(u"\n\n"_s), 20000);
+}
+
+WindowNotice *QtDialogs::windowNotice()
+{
+    if (!m_window)
+        return nullptr;
     if (!m_notice)
         m_notice = new WindowNotice(m_window);
-    m_notice->showNotice(balloonTitle(title), balloonText(text));
+    return m_notice;
 }
 
 } // namespace orvanto

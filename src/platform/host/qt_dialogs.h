@@ -20,14 +20,17 @@ public:
     void setTrayIcon(QSystemTrayIcon *trayIcon) { m_trayIcon = trayIcon; }
 
     void showMessage(MessageKind kind, const QString &text) override;
-    bool askOkCancel(MessageKind kind, const QString &text) override;
+    bool askOkCancel(MessageKind kind, const QString &text, DefaultAnswer byDefault = DefaultAnswer::Ok) override;
     std::optional<QString> inputQuery(const QString &caption, const QString &prompt,
                                       const QString &initialText) override;
     std::optional<QString> saveFile(const FileDialogRequest &request) override;
     std::optional<QString> openFile(const FileDialogRequest &request) override;
     void balloon(const QString &title, const QString &text) override;
+    void notice(const QString &title, const QString &text) override;
 
 private:
+    WindowNotice *windowNotice();
+
     std::optional<QString> runFileDialog(const FileDialogRequest &request, bool save);
 
     QPointer<QWidget> m_window;

@@ -25,6 +25,9 @@ WindowNotice::WindowNotice(QWidget *window)
     m_title->setFont(bold);
     m_title->setTextFormat(Qt::PlainText);
     m_text->setTextFormat(Qt::PlainText);
+    // A notice that names files runs over several lines rather than past the window's edge.
+    m_text->setWordWrap(true);
+    setMaximumWidth(520);
     layout->addWidget(m_title);
     layout->addWidget(m_text);
     m_timer->setSingleShot(true);

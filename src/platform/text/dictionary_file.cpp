@@ -33,7 +33,13 @@ void loadDictionaryBytes(KeyValueStrings &list, QByteArrayView bytes, const QStr
 
 void loadDictionaryFile(KeyValueStrings &list, const QString &path, KnownBytes &known)
 {
-    known.load(path, [&](const QByteArray &bytes) { loadDictionaryBytes(list, bytes, path); });
+    try {
+        known.load(path, [&](const QByteArray &bytes) { loadDictionaryBytes(list, bytes, path); });
+    } catch (const PartialLoadError &) {
+        // The list shows the first lines of a file: no file holds what it shows.
+        known.forget();
+        throw;
+    }
 }
 
 QByteArray dictionaryFileBytes(KeyValueStrings &list)
@@ -43,12 +49,13 @@ QByteArray dictionaryFileBytes(KeyValueStrings &list)
     return std::move(encoded.bytes);
 }
 
-void saveDictionaryFile(KeyValueStrings &list, const QString &path, KnownBytes &known)
+void saveDictionaryFile(KeyValueStrings &list, const QString &path, KnownBytes &known,
+                        const KnownBytes::LosesText &losesText)
 {
     const TextEncoding encodingBefore = list.encoding();
     const QByteArray bytes = dictionaryFileBytes(list);
     try {
-        known.write(path, bytes);
+        known.write(path, bytes, losesText);
     } catch (...) {
         // Nothing was written: the list goes on writing as it did.
         list.setEncoding(encodingBefore);

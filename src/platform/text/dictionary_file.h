@@ -4,6 +4,7 @@
 // back from it. A read decides the encoding by the byte-order mark (none: Windows-1252) and the
 // list remembers it; a write uses the remembered encoding with its mark, CR LF after every line.
 
+#include "platform/files/known_bytes.h"
 #include "platform/platform_error.h"
 #include "platform/text/key_value_strings.h"
 
@@ -12,8 +13,6 @@
 #include <QString>
 
 namespace orvanto {
-
-class KnownBytes;
 
 // A load that stopped at a repeated key: the list holds the lines before it, in the file's
 // encoding.
@@ -31,8 +30,9 @@ public:
 //   the file and the line the load stopped at.
 void loadDictionaryBytes(KeyValueStrings &list, QByteArrayView bytes, const QString &sourceName);
 // The same from a file on disk; a file that cannot be read raises the file error first. Only
-// a whole load makes its bytes the list's known bytes: after any failure the list knows none,
-// and its next save keeps the file it replaces as NAME.bak.
+// a whole load makes its bytes the list's known bytes. A load refused whole leaves the list and
+// what it knows as they were; after a load that stopped at a repeated key the list knows no
+// bytes, and its next save keeps the file it replaces as NAME.bak.
 void loadDictionaryFile(KeyValueStrings &list, const QString &path, KnownBytes &known);
 
 // The file's bytes for the list's lines in its remembered encoding. Lines that Windows-1252
@@ -41,8 +41,9 @@ QByteArray dictionaryFileBytes(KeyValueStrings &list);
 
 // Writes the list to the file, whole and atomically, through the bytes the list knows
 // (known_bytes.h): a file that does not hold the bytes the list last loaded or wrote is kept as
-// NAME.bak first.
-void saveDictionaryFile(KeyValueStrings &list, const QString &path, KnownBytes &known);
+// NAME.bak first, and so is one that holds text the write loses (losesText).
+void saveDictionaryFile(KeyValueStrings &list, const QString &path, KnownBytes &known,
+                        const KnownBytes::LosesText &losesText = {});
 
 // The line added under the duplicate-key text when a load stops: it names the file and says
 // that it was loaded only up to that line (counted from 1).

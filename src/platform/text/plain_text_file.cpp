@@ -7,6 +7,7 @@
 #include "platform/text/windows1252.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace orvanto {
 
@@ -36,10 +37,12 @@ QStringList writePlainText(const QString &path, const QString &text, KnownBytes 
             try {
                 presentText = textOf ? textOf(present) : decodePlainText(present, path);
             } catch (const PlatformError &) {
-                return true; // text that cannot be read cannot be shown to hold nothing lost
+                return encoded.unmappable; // text that cannot be read cannot be shown to hold nothing lost
             }
-            return std::any_of(encoded.unmappable.cbegin(), encoded.unmappable.cend(),
-                               [&](const QString &character) { return presentText.contains(character); });
+            QStringList lost;
+            std::copy_if(encoded.unmappable.cbegin(), encoded.unmappable.cend(), std::back_inserter(lost),
+                         [&](const QString &character) { return presentText.contains(character); });
+            return lost;
         };
     }
     known.write(path, encoded.bytes, losesText);

@@ -183,6 +183,12 @@ private:
         const QString name = under ? under->text() : QString();
         const int readings = m_box.m_readings;
         setFocus(Qt::MouseFocusReason);
+        // The control left could not be left (a save that failed): the press, and the double
+        // click it may begin, do nothing.
+        if (m_box.m_dispatcher.inputAbandoned()) {
+            m_pressFate = PressFate::Dropped;
+            return;
+        }
         if (m_box.m_readings == readings)
             return;
         const QList<QListWidgetItem *> found =

@@ -252,6 +252,9 @@ void KeyValueGrid::reportCell()
 
 void KeyValueGrid::reportBeforeProgramChange()
 {
+    // A command whose focus change ran an exit that failed (a save) stops before it changes
+    // any grid: the lines stay as the user left them.
+    m_dispatcher.rethrowPending();
     if (!m_ownChange)
         reportCell();
 }

@@ -34,10 +34,23 @@ PageControl::PageControl(CommandDispatcher &dispatcher, QWidget *parent)
     , m_dispatcher(dispatcher)
 {
     tabBar()->installEventFilter(this);
-    connect(this, &QTabWidget::currentChanged, this, [this](int) {
-        if (!m_selectingFromCode && onChange)
-            m_dispatcher.run(onChange);
-    });
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) { changed(index); });
+}
+
+void PageControl::changed(int index)
+{
+    if (m_selectingFromCode) {
+        m_shownIndex = index;
+        return;
+    }
+    // The user's press or key left a control whose exit failed on the way: the page goes back.
+    if (m_dispatcher.inputAbandoned()) {
+        selectFromCode(m_shownIndex);
+        return;
+    }
+    m_shownIndex = index;
+    if (onChange)
+        m_dispatcher.run(onChange);
 }
 
 void PageControl::addPage(TabSheet *page)
@@ -53,6 +66,17 @@ TabSheet *PageControl::page(int index) const
 }
 
 void PageControl::setActivePageIndex(int index)
+{
+    const int shown = currentIndex();
+    const int failedExits = m_dispatcher.failedExits();
+    selectFromCode(index);
+    if (m_dispatcher.failedExits() != failedExits) {
+        selectFromCode(shown);
+        m_dispatcher.rethrowPending();
+    }
+}
+
+void PageControl::selectFromCode(int index)
 {
     const bool previous = m_selectingFromCode;
     m_selectingFromCode = true;

@@ -31,7 +31,9 @@ private:
 // the tabs. The tab strip, its blank part beyond the last tab included, reports mouse presses
 // with their button and the tab pressed (-1 for the blank part). When the page that holds the
 // focus goes away, the focus stays inside the control (on its tabs, then on the new page):
-// changing pages never takes it through a control outside.
+// changing pages never takes it through a control outside. When the control that held the focus
+// on the page going away cannot be left (its exit failed), the page stays: the user's choice
+// runs no change handler, and a command that chose the page stops there.
 class PageControl : public QTabWidget
 {
     Q_OBJECT
@@ -57,9 +59,12 @@ private:
     friend class TabSheet;
     void captionChanged(TabSheet *page);
     void pageHidden(TabSheet *page);
+    void selectFromCode(int index);
+    void changed(int index);
 
     CommandDispatcher &m_dispatcher;
     bool m_selectingFromCode = false;
+    int m_shownIndex = -1; // the page shown since the last change that stood
 };
 
 // Tab texts show "&" as a mnemonic; a caption is shown as it is written.

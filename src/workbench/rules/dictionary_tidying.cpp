@@ -5,6 +5,8 @@
 #include "utility/grid_sort.h"
 #include "utility/text_trim.h"
 
+#include <QHash>
+
 using namespace Qt::StringLiterals;
 
 namespace orvanto {
@@ -72,6 +74,36 @@ void CompressDictionary(KeyValueStrings &lines, bool colonCut)
 void CompressDictionary(KeyValueGrid &grid, bool colonCut)
 {
     CompressDictionary(grid.strings(), colonCut);
+}
+
+QStringList valuesCutAtColon(const QStringList &fileLines, const QStringList &newLines)
+{
+    // The first line carrying a key holds its value, as in a grid.
+    QHash<QString, QString> newValues;
+    newValues.reserve(newLines.size());
+    for (const QString &line : newLines) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            continue;
+        const QString key = trimBlanksAndControls(line.left(equals)).toCaseFolded();
+        if (!newValues.contains(key))
+            newValues.insert(key, trimBlanksAndControls(line.mid(equals + 1)));
+    }
+
+    QStringList cut;
+    for (const QString &line : fileLines) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0)
+            continue;
+        const QString value = trimBlanksAndControls(line.mid(equals + 1));
+        const qsizetype colon = value.indexOf(u':');
+        if (colon < 0)
+            continue;
+        const auto written = newValues.constFind(trimBlanksAndControls(line.left(equals)).toCaseFolded());
+        if (written != newValues.constEnd() && *written == trimBlanksAndControls(value.left(colon)))
+            cut.append(value);
+    }
+    return cut;
 }
 
 } // namespace orvanto

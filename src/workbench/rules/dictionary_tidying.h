@@ -7,6 +7,7 @@
 // "<_TITRE>" and "<_CODE>" present, and the lines sorted by key.
 
 #include <QString>
+#include <QStringList>
 
 namespace orvanto {
 
@@ -20,5 +21,11 @@ class KeyValueStrings;
 // next tidying, as a second pass over a tidied list removes it.
 void CompressDictionary(KeyValueStrings &lines, bool colonCut);
 void CompressDictionary(KeyValueGrid &grid, bool colonCut);
+
+// What writing these dictionary lines over a file's lines loses to the colon cut: the values of
+// the file, in its order and as it holds them (blanks around them aside), that hold a ":" and
+// whose key the new lines carry (letter case ignored) with only the part before the first ":"
+// (blanks around it aside). A value the user changed otherwise is no cut.
+QStringList valuesCutAtColon(const QStringList &fileLines, const QStringList &newLines);
 
 } // namespace orvanto

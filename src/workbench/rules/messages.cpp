@@ -75,6 +75,14 @@ QString dictionaryLabelTakenText(const QString &label, const QString &otherDicti
            u"écriraient le même fichier \"%2.DICO\". L'étiquette n'a pas été changée."_s.arg(otherDictionary, label);
 }
 
+QString restoredLabelTakenText(const QString &dictionary, const QString &label, const QString &otherDictionary,
+                               const QString &labelTaken)
+{
+    return u"Le dictionnaire %1 devait reprendre le fichier \"%2.DICO\", où s'enregistre déjà le "
+           u"dictionnaire %3 : deux dictionnaires n'écrivent jamais le même fichier. Le dictionnaire %1 "
+           u"prend l'étiquette \"%4\" (fichier \"%4.DICO\")."_s.arg(dictionary, label, otherDictionary, labelTaken);
+}
+
 QString dictionariesHelpText()
 {
     return u"Déposez un fichier (ou choisissez le dans la liste)"_s + kBreak + kBreak
@@ -124,6 +132,48 @@ QString unwritableCharactersWarningText(const QString &path, const QStringList &
     return u"Ce fichier a été écrit en Windows-1252, le jeu de caractères que lit Velmora :"_s + kBreak
            + QDir::toNativeSeparators(path) + kBreak + kBreak
            + u"Ces caractères n'y existent pas ; ils ont été écrits \"?\" :"_s + kBreak + list;
+}
+
+namespace {
+
+// The first few texts of a list, each between double quotes, then how many others there are.
+QString firstQuoted(const QStringList &texts)
+{
+    constexpr qsizetype kNamed = 3;
+    QStringList quoted;
+    for (const QString &text : texts.first(std::min(kNamed, texts.size())))
+        quoted.append(u'"' + text + u'"');
+    QString list = quoted.join(u", "_s);
+    if (texts.size() > kNamed)
+        list += u" et %1 autre(s)"_s.arg(texts.size() - kNamed);
+    return list;
+}
+
+} // namespace
+
+QString keptCopyNoticeTitle()
+{
+    return u"Copie gardée"_s;
+}
+
+QString keptCopyNoticeText(const QString &file, const QString &backup)
+{
+    return u"\"%1\" contenait un texte que cette fenêtre n'y avait ni lu ni écrit : il est gardé dans \"%2\"."_s
+        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(backup));
+}
+
+QString cutValuesKeptNoticeText(const QString &file, const QString &backup, const QStringList &values)
+{
+    return u"L'enregistrement de \"%1\" coupe des valeurs à leur premier \":\" : %2. Le fichier tel qu'il "
+           u"était est gardé dans \"%3\"."_s
+        .arg(QDir::toNativeSeparators(file), firstQuoted(values), QDir::toNativeSeparators(backup));
+}
+
+QString lostCharactersKeptNoticeText(const QString &file, const QString &backup, const QStringList &characters)
+{
+    return u"L'enregistrement de \"%1\" écrit \"?\" pour des caractères que ce fichier contenait : %2. Le "
+           u"fichier tel qu'il était est gardé dans \"%3\"."_s
+        .arg(QDir::toNativeSeparators(file), firstQuoted(characters), QDir::toNativeSeparators(backup));
 }
 
 QString renameErrorText(const QString &selectedPath, const QString &newPath)

@@ -32,6 +32,12 @@ QString tidyAllDictionariesConfirmationText();
 // be written to.
 QString dictionaryLabelTakenText(const QString &label, const QString &otherDictionary);
 
+// The restore would give a dictionary page (its name, the label it would take) the file another
+// dictionary saves to: the page takes another label instead, and loads that label's working
+// copy when there is one.
+QString restoredLabelTakenText(const QString &dictionary, const QString &label, const QString &otherDictionary,
+                               const QString &labelTaken);
+
 // The help button of the dictionaries panel.
 QString dictionariesHelpText();
 
@@ -60,6 +66,17 @@ QString unwritableCharactersWarningText(const QString &path, const QStringList &
 // The failures of a save that went on after them (the close's), each on its own: one failure is
 // shown as it is; several under a line that counts them, a blank line between two.
 QString failedSavesText(const QStringList &failures);
+
+// ---- Files kept before a save replaced them ------------------------------------------------
+
+// The title of the notice that tells which file a save kept, and under which name.
+QString keptCopyNoticeTitle();
+// The file held what the window had neither read there nor written there.
+QString keptCopyNoticeText(const QString &file, const QString &backup);
+// The save cut values of the file at their first ":" (the first few named, then a count).
+QString cutValuesKeptNoticeText(const QString &file, const QString &backup, const QStringList &values);
+// The save wrote "?" for characters that the file held.
+QString lostCharactersKeptNoticeText(const QString &file, const QString &backup, const QStringList &characters);
 
 // ---- File list and backup -------------------------------------------------------------------
 

@@ -127,17 +127,55 @@ TEST_F(FocusExitTest, TheMenuBarOrAToolBarHoldingTheFocusIsNoExit)
     EXPECT_EQ(tracker->focusedControl(), outside);
 }
 
-// The hook follows the order whatever the handlers do, a failing one included; controls
-// without a handler (the neighbour, the window) are not reported.
-TEST_F(FocusExitTest, TheExitHookSeesEachExitBeforeItsHandlerEvenWhenOneFails)
+// Controls without a handler (the neighbour, the window) are not reported to the hook.
+TEST_F(FocusExitTest, TheExitHookSeesEachExitBeforeItsHandler)
 {
-    tracker->setExitHandler(grid, [] { throw PlatformError(u"sauvegarde impossible"_s); });
     tracker->onExit = [this](QWidget *control) {
         exits.append(control == grid ? u"hook grid"_s : control == container ? u"hook container"_s : u"other"_s);
     };
     focus(outside);
-    EXPECT_EQ(exits, (QStringList{u"hook grid"_s, u"hook container"_s, u"container"_s}));
+    EXPECT_EQ(exits, (QStringList{u"hook grid"_s, u"grid"_s, u"hook container"_s, u"container"_s}));
+}
+
+// A save on leaving that fails keeps the focus where it was, as if the move had not happened:
+// the exits after it do not run, the rest of the input that moved the focus (the press's own
+// work, the commands it would start, the keys that follow it) is dropped, and the focus goes
+// back, so that leaving again tries again.
+TEST_F(FocusExitTest, AFailingExitStopsTheMoveAndTheFocusComesBack)
+{
+    int failures = 0;
+    tracker->setExitHandler(grid, [&] {
+        ++failures;
+        throw PlatformError(u"sauvegarde impossible"_s);
+    });
+    tracker->onExit = [this](QWidget *control) { exits.append(control == grid ? u"grid"_s : u"other"_s); };
+
+    outside->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(exits, QStringList{u"grid"_s}) << "the container's exit does not run";
     EXPECT_EQ(dialogs.errors(), QStringList{u"sauvegarde impossible"_s});
+    EXPECT_EQ(dispatcher.failedExits(), 1);
+    EXPECT_TRUE(dispatcher.inputAbandoned());
+    bool ran = false;
+    EXPECT_FALSE(dispatcher.run([&] { ran = true; }));
+    EXPECT_FALSE(ran) << "no command of the same input runs";
+    QTest::keyClicks(outside, u"abc"_s);
+    EXPECT_TRUE(outside->text().isEmpty()) << "the keys of the same input go nowhere";
+
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dispatcher.inputAbandoned());
+    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_EQ(tracker->focusedControl(), grid);
+    EXPECT_TRUE(dispatcher.run([&] { ran = true; }));
+    EXPECT_TRUE(ran);
+
+    // Leaving again tries the save again; once it succeeds the focus goes where it was sent.
+    focus(outside);
+    EXPECT_EQ(failures, 2);
+    EXPECT_TRUE(grid->hasFocus());
+    tracker->setExitHandler(grid, [] {});
+    focus(outside);
+    EXPECT_TRUE(outside->hasFocus());
+    EXPECT_EQ(exits.last(), u"container"_s) << "the container's exit runs once the grid could be left";
 }
 
 TEST_F(FocusExitTest, FailingExitDuringACommandReachesThatCommand)
@@ -151,6 +189,10 @@ TEST_F(FocusExitTest, FailingExitDuringACommandReachesThatCommand)
     });
     EXPECT_FALSE(continued);
     EXPECT_EQ(dialogs.errors(), QStringList{u"sauvegarde impossible"_s});
+    // The command stopped; the input it came from is not abandoned, and the focus comes back.
+    EXPECT_FALSE(dispatcher.inputAbandoned());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid->hasFocus());
 }
 
 } // namespace

@@ -22,9 +22,11 @@ const QString kName = u"~EXTERNE.DICO"_s;
 const QByteArray kNew = "<NOM>=nouveau\r\n";
 
 // A write that puts "?" for "≥": the file's present text is lost when it holds one.
-bool losesGreaterOrEqual(QByteArrayView present)
+QStringList losesGreaterOrEqual(QByteArrayView present)
 {
-    return present.contains(QByteArrayView("\xE2\x89\xA5"));
+    if (present.contains(QByteArrayView("\xE2\x89\xA5")))
+        return {u"≥"_s};
+    return {};
 }
 
 // ---- When a write keeps the file it replaces --------------------------------------------------
@@ -103,20 +105,42 @@ INSTANTIATE_TEST_SUITE_P(
                      folder.write(kName, "édité dans le bloc-notes");
                  },
                  false, QByteArray("édité dans le bloc-notes")},
-        KeepCase{"nominal: a load that failed leaves the page knowing nothing",
+        KeepCase{"nominal: a file whose load failed was never shown",
                  [](const test::TempFolder &, KnownBytes &page, const QString &path) {
                      EXPECT_THROW(page.load(path, [](const QByteArray &) { throw PlatformError(u"refusé"_s); }),
                                   PlatformError);
                  },
                  false, QByteArray("ancien")},
-        KeepCase{"nominal: a failed load of another file forgets the file loaded before",
+        KeepCase{"nominal: a load of another file refused whole leaves the page knowing its file",
+                 [](const test::TempFolder &folder, KnownBytes &page, const QString &path) {
+                     loaded(folder, page, path);
+                     const QString other = folder.write(u"ailleurs/ABIME.DICO"_s, "\xEF\xBB\xBF\xFF");
+                     EXPECT_THROW(page.load(other, [](const QByteArray &) { throw PlatformError(u"abîmé"_s); }),
+                                  PlatformError);
+                 },
+                 false, std::nullopt},
+        KeepCase{"nominal: a load of another file that stopped part-way leaves the page knowing nothing",
                  [](const test::TempFolder &folder, KnownBytes &page, const QString &path) {
                      loaded(folder, page, path);
                      const QString other = folder.write(u"sous-dossier/~EXTERNE.DICO"_s, "<A>=1\r\n<a>=2\r\n");
-                     EXPECT_THROW(page.load(other, [](const QByteArray &) { throw PlatformError(u"clé répétée"_s); }),
+                     EXPECT_THROW(page.load(other,
+                                            [&](const QByteArray &) {
+                                                page.forget();
+                                                throw PlatformError(u"clé répétée"_s);
+                                            }),
                                   PlatformError);
                  },
                  false, QByteArray("ancien")},
+        KeepCase{"nominal: the copy of an outside edit outlives a failed load and the next write",
+                 [](const test::TempFolder &folder, KnownBytes &page, const QString &path) {
+                     loaded(folder, page, path);
+                     folder.write(kName, "ancien\r\nligne ajoutée dehors");
+                     page.write(path, "écrit ici");
+                     EXPECT_THROW(page.load(folder.write(u"ailleurs/ABIME.DICO"_s, "abîmé"),
+                                            [](const QByteArray &) { throw PlatformError(u"abîmé"_s); }),
+                                  PlatformError);
+                 },
+                 false, QByteArray("ancien\r\nligne ajoutée dehors")},
         KeepCase{"nominal: the file the page showed before it loaded another is kept",
                  [](const test::TempFolder &folder, KnownBytes &page, const QString &path) {
                      loaded(folder, page, path);
@@ -168,6 +192,35 @@ INSTANTIATE_TEST_SUITE_P(
         KeepCase{"lossy: a file the page never loaded is kept, lost text or not", nothing, true,
                  QByteArray("ancien")}),
     test::IntentName());
+
+// ---- What the user is told ---------------------------------------------------------------------
+
+TEST(KnownBytes, EachCopyKeptIsToldWithTheTextTheWriteLoses)
+{
+    test::TempFolder folder;
+    const QString path = folder.write(kName, "Tension \xE2\x89\xA5 12");
+    QList<KnownBytes::Kept> told;
+    KnownBytes page;
+    page.onKept = [&](const KnownBytes::Kept &kept) { told.append(kept); };
+
+    // Never loaded: kept for that alone.
+    page.write(path, "premier");
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first().file, QDir::toNativeSeparators(path));
+    EXPECT_EQ(told.first().backup, QDir::toNativeSeparators(path + u".bak"_s));
+    EXPECT_TRUE(told.first().lost.isEmpty());
+
+    // Known, but holding text the write loses: kept, and the text named.
+    folder.write(kName, "Tension \xE2\x89\xA5 12");
+    page.load(path, [](const QByteArray &) {});
+    page.write(path, "Tension ? 12", losesGreaterOrEqual);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told.last().lost, QStringList{u"≥"_s});
+
+    // Its own bytes, replaced: nothing kept, nothing told.
+    page.write(path, "suite", losesGreaterOrEqual);
+    EXPECT_EQ(told.size(), 2);
+}
 
 // ---- One file under several names --------------------------------------------------------------
 

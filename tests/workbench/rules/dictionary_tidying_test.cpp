@@ -2,6 +2,7 @@
 
 #include "platform/platform_error.h"
 #include "platform/text/key_value_strings.h"
+#include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "support/text_test_helpers.h"
 
@@ -117,6 +118,49 @@ INSTANTIATE_TEST_SUITE_P(
                     u"<_AUTEUR>"_s,
                     {u"<NOM>=n"_s, u"<_auteur>=Dupont"_s}}),
     [](const testing::TestParamInfo<FailureCase> &info) { return std::string(info.param.label); });
+
+// ---- What a write of tidied lines loses to the colon cut ----------------------------------------
+
+struct CutCase
+{
+    const char *intent;
+    QStringList fileLines;
+    QStringList newLines;
+    QStringList cut;
+};
+
+class ValuesCutAtColon : public testing::TestWithParam<CutCase>
+{
+};
+
+TEST_P(ValuesCutAtColon, NamesTheFilesValuesThatTheNewLinesHoldCut)
+{
+    const CutCase &c = GetParam();
+    EXPECT_EQ(valuesCutAtColon(c.fileLines, c.newLines), c.cut) << c.intent;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ValuesCutAtColon,
+    testing::Values(
+        CutCase{"nominal: an author's expression cut by the first tidying, blank before the colon kept",
+                {u"<_AUTEUR>=Dupont"_s, u"<NOM>=£[SG : nom]#"_s, u"<AGE>=£[SG : âge]#"_s},
+                {u"<_AUTEUR>=Dupont"_s, u"<AGE>=£[SG "_s, u"<NOM>=£[SG "_s},
+                {u"£[SG : nom]#"_s, u"£[SG : âge]#"_s}},
+        CutCase{"nominal: cut by a second tidying that trimmed the blank, key in another letter case",
+                {u" <nom> = £[SG : nom]# "_s}, {u"<NOM>=£[SG"_s}, {u"£[SG : nom]#"_s}},
+        CutCase{"nominal: a value that begins with a colon is cut to nothing", {u"<NOM>=:nom"_s}, {u"<NOM>="_s},
+                {u":nom"_s}},
+        CutCase{"nominal: the file already cut loses nothing more", {u"<NOM>=£[SG"_s}, {u"<NOM>=£[SG"_s}, {}},
+        CutCase{"edge: a value the new lines keep whole is not cut (a save under a chosen name does not tidy)",
+                {u"<NOM>=£[SG : nom]#"_s}, {u"<NOM>=£[SG : nom]#"_s}, {}},
+        CutCase{"edge: a value the user changed otherwise is no cut", {u"<NOM>=£[SG : nom]#"_s},
+                {u"<NOM>=£[NOM]#"_s}, {}},
+        CutCase{"edge: a key the new lines no longer carry is no cut", {u"<NOM>=£[SG : nom]#"_s}, {u"<AGE>=£[SG"_s},
+                {}},
+        CutCase{"edge: a colon in the key alone cuts nothing", {u"<A:B>=valeur"_s}, {u"<A:B>=valeur"_s}, {}},
+        CutCase{"edge: lines without \"=\" on either side are no values", {u"£[SG : nom]#"_s, QString()},
+                {u"£[SG "_s, u"="_s}, {}}),
+    test::IntentName());
 
 } // namespace
 } // namespace orvanto
