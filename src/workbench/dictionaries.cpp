@@ -54,8 +54,8 @@ QString fusionFileOf(const TForm1 &form)
 }
 
 // The file a dictionary is loaded from, when there is one: the stored path, or the working copy
-// of that name in the program folder. Nothing when no file exists there; a folder, a pipe or a
-// device there is named in an error instead.
+// of that name in the program folder. Nothing when no file exists there; a pipe or a device
+// there is named in an error instead.
 std::optional<QString> existingDictionaryFile(const QString &path)
 {
     const QString resolved = resolveCaseInsensitively(path);

@@ -185,9 +185,11 @@ QString resolveCaseInsensitively(const QString &path)
 bool fileToReadExists(const QString &path)
 {
     const EntryKind kind = entryKindOf(path);
-    if (isNeitherFileNorNothing(kind))
+    if (kind == EntryKind::Nothing || kind == EntryKind::Folder)
+        return false;
+    if (kind != EntryKind::Regular && kind != EntryKind::Unknown)
         throw cannotRead(path, notAFileReason(kind));
-    return kind != EntryKind::Nothing;
+    return true;
 }
 
 QByteArray readWholeFile(const QString &path, qint64 maxBytes)

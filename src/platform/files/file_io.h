@@ -30,9 +30,9 @@ QString resolveCaseInsensitively(const QString &path);
 bool fileNameFits(const QString &folder, const QString &name);
 
 // Whether there is a file to read at the path: true for a regular file (links followed), false
-// when nothing is there, a link that leads nowhere included. Anything else (a folder, a named
-// pipe, a device) is not missing: it raises the FileError that a read of it meets, so a load
-// that skips a missing file still tells the user why it reads nothing.
+// when nothing is there (a link that leads nowhere included) or a folder is, which is no file.
+// A named pipe, a device or a socket is not missing: it raises the FileError that a read of it
+// meets, so a load that skips a missing file still tells the user why it reads nothing.
 bool fileToReadExists(const QString &path);
 
 // Reads a whole file; raises a FileError in French that names the file and the reason. Only a

@@ -208,15 +208,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const test::TempFolder &folder) {
                         return test::makeLink(folder.file(u"zero.dico"_s), test::endlessDevice());
                     },
-                    kDeviceReason},
-        RefusedCase{"robustness: a link to a folder",
-                    [](const test::TempFolder &folder) {
-                        return test::makeLink(folder.file(u"dossier.dico"_s), folder.mkdir(u"dossier"_s));
-                    },
-                    u"c'est un dossier"_s}),
+                    kDeviceReason}),
     test::IntentName{});
 
-TEST(RegularFileThroughLinks, IsReadAndAMissingOneIsNothing)
+TEST(RegularFileThroughLinks, IsReadAndAMissingOneOrAFolderIsNothingToRead)
 {
     test::TempFolder folder;
     const QString file = folder.write(u"vrai.dico"_s, "<NOM>=nom\r\n");
@@ -230,6 +225,14 @@ TEST(RegularFileThroughLinks, IsReadAndAMissingOneIsNothing)
     const QString dangling = test::makeLink(folder.file(u"perdu.dico"_s), folder.file(u"absent"_s));
     EXPECT_FALSE(fileToReadExists(dangling)) << "a link that leads nowhere is a missing file";
     EXPECT_FALSE(fileToReadExists(folder.file(u"absent"_s)));
+    const QString folderLink = test::makeLink(folder.file(u"dossier.dico"_s), folder.mkdir(u"dossier"_s));
+    EXPECT_FALSE(fileToReadExists(folderLink)) << "a folder is no file, and not an error either";
+    try {
+        readWholeFile(folderLink);
+        ADD_FAILURE() << "read";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.message(), cannotReadText(folderLink, u"c'est un dossier"_s));
+    }
     try {
         readWholeFile(dangling);
         ADD_FAILURE() << "read";
