@@ -175,7 +175,9 @@ std::vector<EntryCase> entryCases()
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpecialEntry, testing::ValuesIn(entryCases()),
                          [](const testing::TestParamInfo<EntryCase> &info) {
-                             return test::caseName(info.param.intent, info.index);
+                             const std::string label =
+                                 std::string(info.param.intent) + ", " + kindName(info.param.kind);
+                             return test::caseName(label.c_str(), info.index);
                          });
 
 // ---- Paths from the settings, working copies ---------------------------------------------------
