@@ -7,13 +7,22 @@
 
 #include <windows.h>
 
+using namespace Qt::StringLiterals;
+
 namespace orvanto {
 
 namespace {
 
+// A path over MAX_PATH is opened in its "\\?\" form, as Qt opens it; that form takes only a
+// whole, clean path.
 std::wstring nativePath(const QString &path)
 {
-    return QDir::toNativeSeparators(path).toStdWString();
+    QString native = QDir::toNativeSeparators(path);
+    if (native.size() >= MAX_PATH && QDir::isAbsolutePath(path) && !native.startsWith(u"\\\\?\\"_s)) {
+        native = QDir::toNativeSeparators(QDir::cleanPath(QDir::fromNativeSeparators(path)));
+        native = native.startsWith(u"\\\\"_s) ? u"\\\\?\\UNC\\"_s + native.mid(2) : u"\\\\?\\"_s + native;
+    }
+    return native.toStdWString();
 }
 
 std::error_code lastError()
