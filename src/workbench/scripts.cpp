@@ -28,8 +28,8 @@ const QString kUniversalFilter = u"TRAMEL UNIVERSEL|*.TRAU|Tous|*.*"_s;
 
 // Reloads an editor from the file its settings key names (its working copy by default). A file
 // that is not there changes nothing and says nothing; a pipe or a device there is named in an
-// error. The external and internal scripts take
-// their page label from a label line at their head.
+// error. The external and internal scripts take their page label from a label line at their
+// head.
 void reloadScript(TForm1 &window, RichTextEditor *editor, const QString &key, TabSheet *page,
                   std::optional<ScriptSide> side)
 {

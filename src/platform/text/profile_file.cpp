@@ -6,7 +6,6 @@
 #include "platform/text/text_encoding.h"
 #include "platform/text/windows1252.h"
 
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
