@@ -60,11 +60,12 @@ QString fusionFileOf(const TForm1 &form)
 }
 
 // The file a dictionary is loaded from, when there is one: the stored path, or the working copy
-// of that name in the program folder. Nothing when no file exists there.
+// of that name in the program folder. Nothing when no file exists there; a pipe or a device
+// there is named in an error instead.
 std::optional<QString> existingDictionaryFile(const QString &path)
 {
     const QString resolved = resolveCaseInsensitively(path);
-    if (!fileExists(resolved))
+    if (!fileToReadExists(resolved))
         return std::nullopt;
     return resolved;
 }

@@ -188,9 +188,13 @@ void TForm1::JvDragDrop1Drop(const QStringList &value)
                                            unsupportedDropText(tested.upperFileName, tested.extension));
         return;
     }
+    // A named pipe or a device is refused before anything moves, is asked, copied or loaded. A
+    // file gone since the drag is left to the load, which says so.
+    fileToReadExists(dropped);
     // Refused before anything is copied: the copy would replace the other dictionary's file.
     if (refusesDictionaryFile(dropped))
         return;
+
     // The tab moves before the question and stays even when the user cancels.
     if (kind->fileListTab >= 0)
         TabSet1->setTabIndex(kind->fileListTab);

@@ -41,7 +41,7 @@ void TForm1::JvCheckListBox_QUESTIONClick()
     QString path;
     QString key;
     GetFile_QuestionInfo(path, key);
-    if (path.isEmpty() || !fileExists(path))
+    if (path.isEmpty() || !fileToReadExists(path))
         return;
     const DecodedText read = decodeByMarkOrThrow(readWholeFile(path), path);
     Memo_QUESTIONS->setText(normalizeLineBreaks(read.text));
@@ -60,7 +60,7 @@ void TForm1::mnuQuestions_PROPClick()
                 MessageKind::Plain, questionInfoLookupErrorText(questionInfoKeyRefusedText(key), path, key));
         return;
     }
-    if (!fileExists(path)) {
+    if (!fileToReadExists(path)) {
         // A new file: no page shows it.
         KnownBytes none;
         none.write(path, questionInfoTemplateBytes(key));

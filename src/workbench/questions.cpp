@@ -119,7 +119,7 @@ void TForm1::DICO_QUESTIONS_SAVEExecute()
 void TForm1::DICO_QUESTIONS_LOADExecute()
 {
     const QString path = questionsWorkingCopy();
-    if (!fileExists(path))
+    if (!fileToReadExists(path))
         return;
     readQuestionList(path);
 }

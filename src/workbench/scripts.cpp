@@ -27,14 +27,15 @@ const QString kScriptFilter = u"TRAMEL|*.tramel|TEXTE|*.txt|Courrier|*.rtf|Tous|
 const QString kUniversalFilter = u"TRAMEL UNIVERSEL|*.TRAU|Tous|*.*"_s;
 
 // Reloads an editor from the file its settings key names (its working copy by default). A file
-// that is not there changes nothing and says nothing. The external and internal scripts take
-// their page label from a label line at their head.
+// that is not there changes nothing and says nothing; a pipe or a device there is named in an
+// error. The external and internal scripts take their page label from a label line at their
+// head.
 void reloadScript(TForm1 &window, RichTextEditor *editor, const QString &key, TabSheet *page,
                   std::optional<ScriptSide> side)
 {
     const QString recorded = INI_ReadString(kSection, key, window.scriptWorkingCopy(editor), window.settingsFile());
     const QString path = resolveCaseInsensitively(recorded);
-    if (!fileExists(path))
+    if (!fileToReadExists(path))
         return;
     editor->loadFromFile(path, window.knownBytes(editor));
     if (!side)

@@ -1,6 +1,7 @@
 #include "platform/platform_error.h"
 #include "platform/text/profile_file.h"
 #include "support/case_names.h"
+#include "support/special_files.h"
 #include "support/temp_folder.h"
 #include "utility/kx32_ini.h"
 
@@ -190,6 +191,8 @@ TEST_P(SettingsWriteRefused, RaisesTheStoreErrorAndLeavesTheFileUnchanged)
     const RefusedCase &c = GetParam();
     const test::TempFolder folder;
     const QString ini = c.prepare(folder);
+    if (ini.isEmpty())
+        GTEST_SKIP() << "the host has no such entry";
     const bool existed = QFile::exists(ini);
     const QByteArray before = existed && QFileInfo(ini).isFile() ? folder.read(QFileInfo(ini).fileName()) : QByteArray();
 
@@ -235,6 +238,11 @@ INSTANTIATE_TEST_SUITE_P(
                     u"c'est un dossier"_s},
         RefusedCase{"robustness: a settings file over 4 MB", oversizedSettings, u"K"_s,
                     u"fichier trop volumineux (4 Mo au plus)"_s},
+        RefusedCase{"robustness: a link to a named pipe stands in place of the settings file",
+                    [](const test::TempFolder &folder) {
+                        return test::makeLink(folder.file(u"Outil.INI"_s), test::makePipe(folder.file(u"tube"_s)));
+                    },
+                    u"K"_s, u"c'est un tube nommé (FIFO), pas un fichier ordinaire"_s},
         RefusedCase{"robustness: a key that would read back as a section",
                     [](const test::TempFolder &folder) { return folder.write(u"Outil.INI"_s, "[S]\r\nK=ancien\r\n"); },
                     u"[T]"_s, u"Nom de clé invalide dans un fichier de paramètres : \"[T]\""_s}),

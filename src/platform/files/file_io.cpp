@@ -1,5 +1,6 @@
 #include "platform/files/file_io.h"
 
+#include "platform/files/file_read.h"
 #include "platform/files/file_write.h"
 #include "platform/files/system_reason.h"
 #include "platform/platform_error.h"
@@ -29,18 +30,6 @@ FileError cannotWrite(const QString &path, const QString &reason)
     return FileError(u"Impossible d'écrire le fichier \"%1\" : %2"_s.arg(QDir::toNativeSeparators(path), reason), reason);
 }
 
-QString readReason(QFileDevice::FileError error, const QString &fallback)
-{
-    switch (error) {
-    case QFileDevice::PermissionsError:
-        return u"accès refusé"_s;
-    case QFileDevice::ReadError:
-        return u"erreur de lecture"_s;
-    default:
-        return fallback;
-    }
-}
-
 QString tooLargeReason(qint64 maxBytes)
 {
     return u"fichier trop volumineux (%1 Mo au plus)"_s.arg(maxBytes / (1024 * 1024));
@@ -55,17 +44,39 @@ QString writeTarget(const QString &path)
     return info.filePath();
 }
 
-// Opens the file for reading, or raises the error that says why it cannot be read.
-void openForReading(QFile &file)
+// Why a path that names something other than a regular file is not read, or written over.
+QString notAFileReason(EntryKind kind)
 {
-    const QString path = file.fileName();
-    const QFileInfo info(path);
-    if (!info.exists())
+    switch (kind) {
+    case EntryKind::Folder:
+        return u"c'est un dossier"_s;
+    case EntryKind::Pipe:
+        return u"c'est un tube nommé (FIFO), pas un fichier ordinaire"_s;
+    case EntryKind::Device:
+        return u"c'est un périphérique, pas un fichier ordinaire"_s;
+    case EntryKind::Socket:
+        return u"c'est une socket, pas un fichier ordinaire"_s;
+    default:
+        break;
+    }
+    return u"ce n'est pas un fichier ordinaire"_s;
+}
+
+bool isNeitherFileNorNothing(EntryKind kind)
+{
+    return kind != EntryKind::Nothing && kind != EntryKind::Unknown && kind != EntryKind::Regular;
+}
+
+// Opens a regular file for reading, or raises the error that says why it cannot be read.
+void openForReading(FileReader &file, const QString &path)
+{
+    const FileReader::Opened opened = file.open(path);
+    if (opened.kind == EntryKind::Nothing)
         throw cannotRead(path, u"le fichier n'existe pas"_s);
-    if (info.isDir())
-        throw cannotRead(path, u"c'est un dossier"_s);
-    if (!file.open(QIODevice::ReadOnly))
-        throw cannotRead(path, readReason(file.error(), file.errorString()));
+    if (opened.error)
+        throw cannotRead(path, systemReason(opened.error));
+    if (opened.kind != EntryKind::Regular)
+        throw cannotRead(path, notAFileReason(opened.kind));
 }
 
 // The file that a write of the path replaces, once it is sure that the write may go ahead.
@@ -74,8 +85,10 @@ QFileInfo checkedWriteTarget(const QString &path)
     if (path.isEmpty())
         throw cannotWrite(path, u"nom de fichier vide"_s);
     const QFileInfo info(writeTarget(path));
-    if (info.isDir())
-        throw cannotWrite(path, u"c'est un dossier"_s);
+    // A pipe or a device in the file's place is not a file to replace: the rename would put a
+    // file where it was (even in place of /dev/zero, for root).
+    if (const EntryKind kind = entryKindOf(info.filePath()); isNeitherFileNorNothing(kind))
+        throw cannotWrite(path, notAFileReason(kind));
     if (!info.dir().exists())
         throw cannotWrite(path, u"le dossier n'existe pas"_s);
     if (isReadOnlyFile(info.filePath()))
@@ -169,19 +182,30 @@ QString resolveCaseInsensitively(const QString &path)
     return names.isEmpty() ? path : QFileInfo(path).dir().filePath(names.first());
 }
 
+bool fileToReadExists(const QString &path)
+{
+    const EntryKind kind = entryKindOf(path);
+    if (kind == EntryKind::Nothing || kind == EntryKind::Folder)
+        return false;
+    if (kind != EntryKind::Regular && kind != EntryKind::Unknown)
+        throw cannotRead(path, notAFileReason(kind));
+    return true;
+}
+
 QByteArray readWholeFile(const QString &path, qint64 maxBytes)
 {
-    QFile file(path);
-    openForReading(file);
+    FileReader file;
+    openForReading(file, path);
     if (file.size() > maxBytes)
         throw cannotRead(path, tooLargeReason(maxBytes));
-    // Read what the file holds, not the limit: reserving the limit would cost every read dearly.
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw cannotRead(path, readReason(file.error(), file.errorString()));
-    if (data.size() > maxBytes)
+    const CappedRead read = readAtMost(
+        [&](char *into, qint64 room, std::error_code &error) { return file.read(into, room, error); }, file.size(),
+        maxBytes);
+    if (read.error)
+        throw cannotRead(path, systemReason(read.error));
+    if (read.overLimit)
         throw cannotRead(path, tooLargeReason(maxBytes));
-    return data;
+    return read.bytes;
 }
 
 void checkWritable(const QString &path)
@@ -196,8 +220,8 @@ void writeWholeFile(const QString &path, const QByteArray &data)
 
 void copyWholeFile(const QString &source, const QString &target)
 {
-    QFile in(source);
-    openForReading(in);
+    FileReader in;
+    openForReading(in, source);
 
     const QFileInfo targetInfo = checkedWriteTarget(target);
     replaceTarget(target, targetInfo, [&](NewFile &out) -> std::error_code {
@@ -205,9 +229,10 @@ void copyWholeFile(const QString &source, const QString &target)
         constexpr qint64 kPiece = 1024 * 1024;
         QByteArray piece(kPiece, Qt::Uninitialized);
         for (;;) {
-            const qint64 read = in.read(piece.data(), kPiece);
+            std::error_code readError;
+            const qint64 read = in.read(piece.data(), kPiece, readError);
             if (read < 0)
-                throw cannotRead(source, readReason(in.error(), in.errorString()));
+                throw cannotRead(source, systemReason(readError));
             if (read == 0)
                 return {};
             if (const std::error_code error = out.write(QByteArrayView(piece.constData(), read)))

@@ -30,6 +30,8 @@ QString systemReason(std::error_code error)
             return u"c'est un dossier"_s;
         case std::errc::not_a_directory:
             return u"un élément du chemin n'est pas un dossier"_s;
+        case std::errc::too_many_symbolic_link_levels:
+            return u"trop de liens symboliques à suivre (des liens qui tournent en rond ?)"_s;
         case std::errc::too_many_files_open:
         case std::errc::too_many_files_open_in_system:
             return u"trop de fichiers ouverts"_s;

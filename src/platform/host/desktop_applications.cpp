@@ -3,7 +3,6 @@
 #include "platform/host/desktop_entry.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -36,12 +35,11 @@ QString xdgFolder(const char *variable, const QString &fallback)
 // The ids a mimeapps.list gives a type under "[Default Applications]", in its order.
 QStringList defaultIdsIn(const QString &listPath, const QString &mimeType)
 {
-    QFile file(listPath);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QStringList> lines = readDesktopFileLines(listPath);
+    if (!lines)
         return {};
     bool inDefaults = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (const QString &line : *lines) {
         if (line.startsWith(u'[')) {
             inDefaults = line == u"[Default Applications]"_s;
             continue;

@@ -1,6 +1,8 @@
 #include "platform/host/desktop_entry.h"
 
-#include <QFile>
+#include "platform/files/file_io.h"
+#include "platform/platform_error.h"
+
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -106,16 +108,30 @@ QString fileArgument(QChar code, const QString &filePath)
 
 } // namespace
 
+std::optional<QStringList> readDesktopFileLines(const QString &path)
+{
+    constexpr qint64 kLargestDesktopFile = 1024 * 1024;
+    QByteArray bytes;
+    try {
+        bytes = readWholeFile(path, kLargestDesktopFile);
+    } catch (const PlatformError &) {
+        return std::nullopt;
+    }
+    QStringList lines;
+    for (const QByteArray &line : bytes.split('\n'))
+        lines.append(QString::fromUtf8(line).trimmed());
+    return lines;
+}
+
 std::optional<DesktopEntry> readDesktopEntry(const QString &entryPath)
 {
-    QFile file(entryPath);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QStringList> lines = readDesktopFileLines(entryPath);
+    if (!lines)
         return std::nullopt;
     DesktopEntry entry;
     bool seenMainGroup = false;
     bool inMainGroup = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    for (const QString &line : *lines) {
         if (line.startsWith(u'[')) {
             inMainGroup = line == u"[Desktop Entry]"_s;
             seenMainGroup = seenMainGroup || inMainGroup;

@@ -23,6 +23,11 @@ struct DesktopEntry
     QStringList categories;
 };
 
+// The lines of a desktop's own file (an entry, a mimeapps.list), each trimmed; nothing when it is
+// not a regular file that can be read, or holds over 1 MB: a desktop writes far less there, and a
+// link to a pipe or a device in its place must not hold the program.
+std::optional<QStringList> readDesktopFileLines(const QString &path);
+
 // Reads an entry file; nothing when it cannot be read or has no "[Desktop Entry]" group.
 std::optional<DesktopEntry> readDesktopEntry(const QString &entryPath);
 

@@ -2,9 +2,12 @@
 
 #include "platform/host/window_notice.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -61,6 +64,21 @@ QStringList nameFilters(const QList<FileFilter> &filters)
         names.append(u"%1 (%2)"_s.arg(filter.description, patterns));
     }
     return names;
+}
+
+// The box's text holds break points the user must never take away: pasted into a name, they
+// would make a file whose name holds invisible characters. So the text cannot be selected, and
+// copying (Ctrl+C, or "Copier" in the box's menu) gives the text as it was given.
+void setCopyableText(QMessageBox &box, const QString &text)
+{
+    box.setTextFormat(Qt::PlainText);
+    box.setText(breakableText(text));
+    box.setTextInteractionFlags(Qt::NoTextInteraction);
+    auto *copy = new QAction(u"Copier"_s, &box);
+    copy->setShortcut(QKeySequence::Copy);
+    QObject::connect(copy, &QAction::triggered, &box, [text] { QGuiApplication::clipboard()->setText(text); });
+    box.addAction(copy);
+    box.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 } // namespace
@@ -130,16 +148,15 @@ QString balloonText(const QString &text)
 
 void QtDialogs::showMessage(MessageKind kind, const QString &text)
 {
-    QMessageBox box(iconFor(kind), titleFor(kind), breakableText(text), QMessageBox::Ok, m_window);
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(iconFor(kind), titleFor(kind), QString(), QMessageBox::Ok, m_window);
+    setCopyableText(box, text);
     box.exec();
 }
 
 bool QtDialogs::askOkCancel(MessageKind kind, const QString &text, DefaultAnswer byDefault)
 {
-    QMessageBox box(iconFor(kind), titleFor(kind), breakableText(text), QMessageBox::Ok | QMessageBox::Cancel,
-                    m_window);
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(iconFor(kind), titleFor(kind), QString(), QMessageBox::Ok | QMessageBox::Cancel, m_window);
+    setCopyableText(box, text);
     box.button(QMessageBox::Cancel)->setText(u"Annuler"_s);
     box.setDefaultButton(byDefault == DefaultAnswer::Cancel ? QMessageBox::Cancel : QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);

@@ -42,6 +42,7 @@ private:
 // past its edge and be cut. A run of over 60 characters without a blank gets invisible break
 // points (zero-width spaces) after each folder separator, and after every 40 characters that
 // have none; the box then shows it whole over several lines. Shorter runs stay as they are.
+// The boxes keep these points to themselves: what the user copies from a box is the text given.
 QString breakableText(const QString &text);
 
 // Where a tray balloon cannot show, these limits still hold: a title of at most 63 characters

@@ -6,8 +6,6 @@
 #include "platform/text/text_encoding.h"
 #include "platform/text/windows1252.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -394,24 +392,22 @@ QByteArray ProfileFile::toBytes() const
 
 namespace {
 
-// The limit is the file's own size up to the settings' own limit, so a settings file over it is
-// refused before anything is read.
 QByteArray readSettingsBytes(const QString &path)
 {
-    return readWholeFile(path, std::min(QFileInfo(path).size(), kMaxProfileFileBytes));
+    return readWholeFile(path, kMaxProfileFileBytes);
 }
 
 } // namespace
 
 void checkProfileFileReadable(const QString &path)
 {
-    if (fileExists(path))
+    if (fileToReadExists(path))
         readSettingsBytes(path);
 }
 
 std::optional<QString> readProfileString(const QString &path, const QString &section, const QString &key)
 {
-    if (!fileExists(path))
+    if (!fileToReadExists(path))
         return std::nullopt;
     return ProfileFile::fromBytes(readSettingsBytes(path)).value(section, key);
 }
@@ -420,10 +416,10 @@ void writeProfileString(const QString &path, const QString &section, const QStri
 {
     // The file is read afresh at every write, so what the user changed in it meanwhile stays;
     // what was just read is what the write may replace. An existing file that cannot be read is
-    // not replaced by one holding a single value.
+    // not replaced by one holding a single value, nor is a pipe or a device in its place.
     KnownBytes justRead;
     ProfileFile file;
-    if (fileExists(path)) {
+    if (fileToReadExists(path)) {
         const QByteArray bytes = readSettingsBytes(path);
         justRead.noteLoaded(bytes);
         file = ProfileFile::fromBytes(bytes);

@@ -1,7 +1,9 @@
 #include "platform/widgets/rich_text_editor.h"
 
 #include "platform/commands/command_dispatcher.h"
+#include "platform/files/file_io.h"
 #include "platform/files/known_bytes.h"
+#include "platform/platform_error.h"
 #include "platform/rtf/rtf.h"
 #include "platform/text/plain_text_file.h"
 #include "platform/text/text_search.h"
@@ -13,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +38,23 @@ QString normalizeLineBreaks(const QString &text)
         }
     }
     return result;
+}
+
+QVariant RichTextEditor::loadResource(int type, const QUrl &name)
+{
+    // A data: address carries its picture itself, which Qt decodes without any file.
+    if (name.scheme().compare(u"data"_s, Qt::CaseInsensitive) == 0)
+        return {};
+    constexpr qint64 kLargestPictureFile = 64LL * 1024 * 1024;
+    if (type == QTextDocument::ImageResource && name.isLocalFile()) {
+        try {
+            return readWholeFile(name.toLocalFile(), kLargestPictureFile);
+        } catch (const PlatformError &) {
+            // shown as a missing picture
+        }
+    }
+    // Not empty as far as Qt is concerned, so it looks no further.
+    return QByteArray();
 }
 
 RichTextEditor::RichTextEditor(CommandDispatcher &dispatcher, QWidget *parent)

@@ -98,6 +98,11 @@ public:
     std::function<void(QChar &)> onKeyPress;
 
 protected:
+    // Pictures that pasted or dropped HTML names on the disk. Qt would read whatever the name
+    // leads to, a pipe (waiting for ever) or /dev/zero (without end) included, and look for a
+    // bare name in the current folder: only a regular file named by a file address is read,
+    // within a limit, and anything else shows as a missing picture.
+    QVariant loadResource(int type, const QUrl &name) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

@@ -4,6 +4,7 @@
 #include "platform/platform_error.h"
 #include "support/case_names.h"
 #include "support/qt_printers.h"
+#include "support/special_files.h"
 #include "support/temp_folder.h"
 
 #include <QDeadlineTimer>
@@ -135,6 +136,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {u"edit"_s, u"kate"_s, u"geany"_s},
                    {{bin(u"edit"_s), kFile}, {bin(u"kate"_s), kFile}, {bin(u"geany"_s), kFile}}}),
     test::IntentName{});
+
+// A desktop's own files lie in the user's folders: a link there to a pipe or to /dev/zero is an
+// entry that cannot be read, at once, and holds neither the program nor its memory.
+TEST(DesktopFiles, ALinkToAPipeOrADeviceIsAFileThatCannotBeRead)
+{
+    const test::TempFolder folder;
+    const QString pipe = test::makePipe(folder.file(u"tube"_s));
+    const QString toPipe = test::makeLink(folder.file(u"editeur.desktop"_s), pipe);
+    const QString toDevice = test::makeLink(folder.file(u"mimeapps.list"_s), test::endlessDevice());
+    if (toPipe.isEmpty() || toDevice.isEmpty())
+        GTEST_SKIP() << "the host has no such entries";
+    const QString regular = folder.write(u"vrai.desktop"_s, "[Desktop Entry]\nName=Vrai\nExec=vrai %f\n");
+
+    const test::PipeRelease release(pipe);
+    EXPECT_EQ(readDesktopEntry(toPipe), std::nullopt);
+    EXPECT_EQ(readDesktopFileLines(toDevice), std::nullopt);
+    EXPECT_FALSE(release.releasedAReader());
+    ASSERT_TRUE(readDesktopEntry(test::makeLink(folder.file(u"lien.desktop"_s), regular)).has_value());
+    EXPECT_EQ(readDesktopEntry(folder.file(u"lien.desktop"_s))->exec, u"vrai %f"_s);
+}
 
 TEST(DesktopLauncher, AnEmptyPathStartsTheEditorWithoutAFile)
 {

@@ -5,10 +5,17 @@
 
 #include "platform/rtf/rtf_test_support.h"
 #include "support/scripted_dialogs.h"
+#include "support/special_files.h"
 #include "support/temp_folder.h"
 #include "support/text_test_helpers.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QPixmap>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +283,46 @@ TEST_F(RichTextEditorFiles, FailedLoadLeavesTheContentAsItWas)
     EXPECT_THROW(editor.loadFromFile(folder.write(u"faux.txt"_s, "\xEF\xBB\xBF\x8E"), files), PlatformError);
     EXPECT_EQ(editor.text(), u"garde"_s);
     EXPECT_EQ(changes, 0);
+}
+
+// Pasted HTML names its pictures on the disk. A regular file, through a link too, is shown; a
+// pipe or /dev/zero is a missing picture, and nothing waits on it or reads it.
+TEST_F(RichTextEditorFiles, APastedPictureIsReadOnlyFromARegularFile)
+{
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString png = folder.file(u"image.png"_s);
+    ASSERT_TRUE(picture.save(png));
+    const QString pipe = test::makePipe(folder.file(u"tube"_s));
+    struct Row
+    {
+        const char *intent;
+        QString path;
+        QSize shown;
+    };
+    const Row rows[] = {
+        {"nominal: a picture through a link", test::makeLink(folder.file(u"lien.png"_s), png), QSize(3, 2)},
+        {"robustness: a link to a named pipe", test::makeLink(folder.file(u"tube.png"_s), pipe), QSize()},
+        {"robustness: a link to /dev/zero", test::makeLink(folder.file(u"zero.png"_s), test::endlessDevice()),
+         QSize()},
+    };
+    editor.setPlainTextMode(false);
+    for (const Row &row : rows) {
+        if (row.path.isEmpty())
+            continue; // the host has no such entry
+        const QUrl address = QUrl::fromLocalFile(row.path);
+        auto *data = new QMimeData;
+        data->setHtml(u"<p>x<img src=\"%1\"></p>"_s.arg(address.toString()));
+        QGuiApplication::clipboard()->setMimeData(data);
+        editor.clear();
+        const test::PipeRelease release(pipe);
+        editor.paste();
+        const QVariant resource = editor.document()->resource(QTextDocument::ImageResource, address);
+        EXPECT_FALSE(release.releasedAReader()) << row.intent << ": waited on the pipe";
+        // A missing picture has no size.
+        const QSize shown = resource.value<QPixmap>().size();
+        EXPECT_EQ(shown.isEmpty() ? QSize() : shown, row.shown) << row.intent;
+    }
 }
 
 TEST_F(RichTextEditorFiles, SwitchingTheModeKeepsTheLookAndChangesOnlyHowTheContentTravels)
