@@ -30,6 +30,12 @@ enum Property : int {
     SourceColors,
     // Root frame format, QByteArray: the source's {\info ...} group.
     DocumentInfo,
+    // Char format, QString: the font family again, as a string. Qt hashes a format's family
+    // list by its type alone, so formats that differ only in their font share one hash and
+    // every insertion compared itself with all of them; this property keeps them apart.
+    FamilyKey,
+    // List format, qint64: the Qt lists that hold one long list of the source, in turn.
+    ListGroup,
 };
 
 // Twips (1/1440 inch) per document pixel: Qt lays documents out at 96 pixels per inch.

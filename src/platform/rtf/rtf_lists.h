@@ -40,4 +40,11 @@ struct LevelSpelling
 };
 LevelSpelling levelSpellingFor(QTextListFormat::Style style);
 
+// The text after the number: Qt shows "." when the format names none.
+QString numberSuffixOf(const QTextListFormat &format);
+
+// The label of item number (from 1) of a numbered list, with its prefix and suffix, as the
+// writer spells it for readers that know no lists.
+QString listLabel(const QTextListFormat &format, int number);
+
 } // namespace orvanto::rtf

@@ -9,6 +9,8 @@
 #include "platform/rtf/rtf_table_layout.h"
 #include "platform/rtf/rtf_words.h"
 
+#include <QScopeGuard>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 
@@ -26,20 +28,26 @@ namespace {
 // stream can claim stays bounded whatever its nesting.
 constexpr size_t kMaxStates = 100000;
 
-// The text a document shows for s: characters that would break the document's structure, or
-// are not text, are left out (the document has its own meaning for some of them).
+// The text a document shows for s. A document holds no line feed or carriage return (it ends
+// paragraphs there) nor the marks of its frames, and no NUL, which ends the text for the
+// programs that read scripts: those are left out, and a paragraph separator becomes a line
+// break. Every other character, control characters included, is text the writer writes back.
 QString shownText(QStringView s)
 {
     QString shown;
     shown.reserve(s.size());
     for (QChar c : s) {
         const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\t') || u == 0xFFFC || u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFF)
+        if (u == 0 || u == u'\n' || u == u'\r' || u == 0xFDD0 || u == 0xFDD1)
             continue;
         shown += (u == 0x2029 ? QChar(QChar::LineSeparator) : c);
     }
     return shown;
 }
+
+// Control bytes standing as such in the stream are not text (RTF spells a control character
+// \'hh or \uN); a tab is taken as one.
+bool isStrayControlByte(char byte) { return uchar(byte) < 0x20 && byte != '\t'; }
 
 enum class Dest : quint8 {
     Main, Skip, FontTable, ColorTable, ListTable, List, ListLevel, LevelText, ListOverrideTable,
@@ -331,6 +339,7 @@ private:
 
     // Pictures, fields, raw groups.
     PictureSource m_picture;
+    PictureBudget m_pictureBudget;
     QByteArray m_pictureHex;
     int m_pictureSerial = 0;
     bool m_placeholderRegistered = false;
@@ -490,11 +499,15 @@ void Reader::finishClosing(State &closed, const Token *t)
         m_pictureHex.clear();
         if (closed.dest != Dest::Picture)
             break;
+        // A shape or object shows its first picture that can be drawn; the others are not decoded.
+        const bool preview = closed.suppress;
+        if (preview && (m_objects.empty() || !m_objects.back().preview.name().isEmpty()))
+            break;
         QTextImageFormat format = drawablePicture(m_document, m_picture,
-                                                  u"orvanto-rtf-picture-%1"_s.arg(++m_pictureSerial));
-        if (closed.suppress) {
-            if (!m_objects.empty() && m_objects.back().preview.name().isEmpty())
-                m_objects.back().preview = format;
+                                                  u"orvanto-rtf-picture-%1"_s.arg(++m_pictureSerial),
+                                                  m_pictureBudget);
+        if (preview) {
+            m_objects.back().preview = format;
             break;
         }
         if (format.name().isEmpty()) {
@@ -1134,6 +1147,14 @@ void Reader::textBytes(QByteArrayView bytes, const Token &t)
     }
     if (s.dest == Dest::Main && !s.suppress)
         m_bodyBytes += quint64(bytes.size());
+    QByteArray withoutStray;
+    if (t.kind == Token::Text && std::any_of(bytes.begin(), bytes.end(), isStrayControlByte)) {
+        for (char byte : bytes) {
+            if (!isStrayControlByte(byte))
+                withoutStray += byte;
+        }
+        bytes = withoutStray;
+    }
     int codePage = m_codePage;
     if (s.dest == Dest::Main && s.chr.font >= 0) {
         auto it = m_fonts.find(s.chr.font);
@@ -1176,7 +1197,7 @@ void Reader::unicode(int value)
     }
     if (QChar::isLowSurrogate(c)) {
         if (!m_highSurrogate) {
-            addSpecial(0xFFFD);
+            addSpecial(c);  // alone, as the writer wrote it
             return;
         }
         const QChar pair[2] = {QChar(m_highSurrogate), QChar(c)};
@@ -1198,10 +1219,11 @@ void Reader::storeFont()
 
 void Reader::flushSurrogate()
 {
-    // A high surrogate that no low one followed.
+    // A high surrogate that no low one followed: kept alone, as the writer wrote it.
     if (m_highSurrogate) {
+        const char16_t c = m_highSurrogate;
         m_highSurrogate = 0;
-        addSpecial(0xFFFD);
+        addSpecial(c);
     }
 }
 
@@ -1271,7 +1293,7 @@ void Reader::mainText(QStringView s)
     if (!m_pendingRaw.isEmpty()) {
         // The raw RTF rides on the next character, alone in its fragment.
         flushRun();
-        const qsizetype first = clean.front().isHighSurrogate() && clean.size() > 1 ? 2 : 1;
+        const qsizetype first = clean.size() > 1 && clean.at(0).isHighSurrogate() && clean.at(1).isLowSurrogate() ? 2 : 1;
         QTextCharFormat format = formatFor(props);
         format.setProperty(RawBefore, m_pendingRaw);
         m_pendingRaw.clear();
@@ -1335,8 +1357,10 @@ QTextCharFormat Reader::formatFor(const CharProps &props)
     auto font = m_fonts.find(fontIndex);
     if (font == m_fonts.end() && props.font >= 0)
         font = m_fonts.find(m_defaultFont);
-    if (font != m_fonts.end())
+    if (font != m_fonts.end()) {
         f.setFontFamilies({font->second.name});
+        f.setProperty(FamilyKey, font->second.name);
+    }
     f.setFontPointSize(props.halfPoints / 2.0);
     if (props.bold)
         f.setFontWeight(QFont::Bold);
@@ -1568,6 +1592,11 @@ void readRtf(const QByteArray &bytes, QTextDocument &document)
     document.setUndoRedoEnabled(false);
     document.clear();
     {
+        // One edit block: outside one, every insertion lays out its whole paragraph again to
+        // place the cursor, which made a paragraph of many runs cost the square of their number.
+        QTextCursor edit(&document);
+        edit.beginEditBlock();
+        const auto endEdit = qScopeGuard([&] { edit.endEditBlock(); });
         rtf::Reader reader(bytes, document);
         reader.run();
     }

@@ -6,6 +6,7 @@
 #include "platform/rtf/rtf_picture.h"
 #include "platform/text/windows1252.h"
 
+#include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -53,8 +55,14 @@ QByteArray encodeText(QStringView text, bool unicodeOnly = false)
         case 0x2011: out += "\\_"; continue;
         default: break;
         }
-        if (c < 0x20)
+        // Left out as the reader leaves them out: a document ends its paragraphs where these
+        // stand, and a NUL would end the text of a script.
+        if (c == 0 || c == u'\n' || c == u'\r')
             continue;
+        if (c < 0x20) {
+            out += "\\u" + number(c) + '?';
+            continue;
+        }
         // DEL is left to the escapes: the IBM code pages and Shift_JIS of Qt's converters
         // decode that byte as another control character.
         if (c < 0x7F) {
@@ -99,10 +107,13 @@ private:
     QByteArray characterProperties(const QTextCharFormat &format);
     void openField(const QTextCharFormat &format);
     void closeField();
-    int fontIndex(const QString &family);
+    void closeRun();
+    struct FontEntry { int index; QString name; int charset; };
+    const FontEntry &fontEntry(const QString &family);
+    int fontIndex(const QString &family) { return fontEntry(family).index; }
     bool foreignCodePage(const QTextCharFormat &format);
     int colourIndex(const QColor &colour);
-    int listNumber(QTextList *list);
+    int listNumber(const QTextList *list);
     QByteArray header();
 
     const QTextDocument &m_document;
@@ -110,15 +121,30 @@ private:
     QString m_defaultFamily;
     double m_defaultPoints = 12;
 
-    struct FontEntry { int index; QString name; int charset; };
+    // The tables are looked up once per run of text: by hash, so that a letter of many fonts,
+    // colours or lists is written in time linear in its size.
     std::vector<FontEntry> m_fonts;
+    QHash<QString, size_t> m_fontByName;  // case-folded name: its first entry
+    std::unordered_set<int> m_fontNumbers;
+    qint64 m_nextFontNumber = 0;  // past the largest number in use
+    int m_freeFontNumber = 0;     // where the search for a free number goes on
     std::vector<QColor> m_colours;  // invalid: automatic
-    std::vector<QTextList *> m_lists;
+    QHash<QRgb, int> m_colourByRgb;
+    // Each list of the RTF (\lsN, N from 1): the Qt list whose format it takes, and the items
+    // written so far, which number the next label. The Qt lists that hold one long list of the
+    // source share its ListGroup and so its number.
+    struct ListEntry { const QTextList *list; int items; };
+    std::vector<ListEntry> m_lists;
+    QHash<const QTextList *, int> m_listByObject;
+    QHash<qint64, int> m_listByGroup;
 
     // The field being written, so consecutive fragments of one field share one \field group.
     bool m_inField = false;
     QVariant m_fieldKey;
     QByteArray m_lastRaw;
+    // The run of text being written, so consecutive fragments written alike share one group.
+    bool m_runOpen = false;
+    QByteArray m_runProperties;
 };
 
 Writer::Writer(const QTextDocument &document) : m_document(document)
@@ -142,6 +168,17 @@ Writer::Writer(const QTextDocument &document) : m_document(document)
     const bool hasFontZero = std::any_of(m_fonts.begin(), m_fonts.end(), [](const FontEntry &f) { return f.index == 0; });
     if (!hasFontZero)
         m_fonts.insert(m_fonts.begin(), {0, m_defaultFamily.isEmpty() ? u"Arial"_s : m_defaultFamily, 0});
+    for (size_t i = 0; i < m_fonts.size(); ++i) {
+        const QString key = m_fonts[i].name.toCaseFolded();
+        if (!m_fontByName.contains(key))
+            m_fontByName.insert(key, i);
+        m_fontNumbers.insert(m_fonts[i].index);
+        m_nextFontNumber = std::max(m_nextFontNumber, qint64(m_fonts[i].index) + 1);
+    }
+    for (size_t i = 0; i < m_colours.size(); ++i) {
+        if (m_colours[i].isValid() && !m_colourByRgb.contains(m_colours[i].rgb()))
+            m_colourByRgb.insert(m_colours[i].rgb(), int(i));
+    }
 }
 
 QByteArray Writer::run()
@@ -191,7 +228,9 @@ void Writer::writeTable(const QTextTable *table)
     const int columns = table->columns();
     const QList<QTextLength> constraints = format.columnWidthConstraints();
     std::vector<qint64> edges;
-    qint64 edge = 0;
+    // Summed unrounded, then rounded: widths read from twips come back as the same twips, so
+    // the edges do not drift by one at each save.
+    double edge = 0;
     for (int c = 0; c < columns; ++c) {
         double width = kDefaultTableTwips / columns;
         if (c < constraints.size()) {
@@ -202,8 +241,8 @@ void Writer::writeTable(const QTextTable *table)
                 width = l.rawValue() / 100.0 * kDefaultTableTwips;
         }
         // Widths come from the document, which may hold anything: keep each within a page or so.
-        edge += qint64(std::clamp(width, 1.0, 1e6));
-        edges.push_back(edge);
+        edge += std::clamp(width, 1.0, 1e6);
+        edges.push_back(qint64(std::llround(edge)));
     }
     const bool borders = format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None;
     const QByteArray gap = "\\trgaph" + number(twips(format.cellPadding()));
@@ -359,6 +398,8 @@ void Writer::openField(const QTextCharFormat &format)
     }
     if (m_inField && key == m_fieldKey)
         return;
+    if (m_inField || key.isValid())
+        closeRun();
     closeField();
     if (!key.isValid())
         return;
@@ -367,8 +408,17 @@ void Writer::openField(const QTextCharFormat &format)
     m_fieldKey = key;
 }
 
+void Writer::closeRun()
+{
+    if (!m_runOpen)
+        return;
+    m_body += '}';
+    m_runOpen = false;
+}
+
 void Writer::closeField()
 {
+    closeRun();
     if (!m_inField)
         return;
     m_body += "}}";
@@ -384,7 +434,8 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable, const char *termi
     if (QTextList *list = block.textList()) {
         // The label as text too, for readers that know no lists.
         const LevelSpelling spelling = levelSpellingFor(list->format().style());
-        const QString label = spelling.bullet ? QString(QChar(spelling.bulletChar)) : list->itemText(block);
+        const int item = ++m_lists[size_t(listNumber(list) - 1)].items;
+        const QString label = spelling.bullet ? QString(QChar(spelling.bulletChar)) : listLabel(list->format(), item);
         m_body += "{\\listtext\\pard\\plain" + characterProperties(block.charFormat()) + ' '
                   + encodeText(label, foreignCodePage(block.charFormat())) + "\\tab}";
     }
@@ -402,6 +453,7 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable, const char *termi
         m_lastRaw = raw;
         openField(format);
         if (format.isImageFormat()) {
+            closeRun();
             const QTextImageFormat image = format.toImageFormat();
             const QByteArray object = image.property(RawObject).toByteArray();
             const QByteArray picture = object.isEmpty() ? pictureRtf(m_document, image) : object;
@@ -409,9 +461,17 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable, const char *termi
                 m_body += picture;
             continue;
         }
-        // \plain first: a run must not inherit the paragraph mark's formatting.
-        m_body += "{\\plain" + characterProperties(format) + ' '
-                  + encodeText(fragment.text(), foreignCodePage(format)) + '}';
+        // Fragments that differ only in what is not written (a field's instruction read after
+        // part of its result, say) are one run: a second reading gives one fragment there.
+        const QByteArray properties = characterProperties(format);
+        if (!m_runOpen || properties != m_runProperties) {
+            closeRun();
+            // \plain first: a run must not inherit the paragraph mark's formatting.
+            m_body += "{\\plain" + properties + ' ';
+            m_runOpen = true;
+            m_runProperties = properties;
+        }
+        m_body += encodeText(fragment.text(), foreignCodePage(format));
     }
     closeField();
     m_body += block.blockFormat().property(RawTail).toByteArray();
@@ -419,31 +479,25 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable, const char *termi
     m_body += kEol;
 }
 
-int Writer::fontIndex(const QString &family)
+const Writer::FontEntry &Writer::fontEntry(const QString &family)
 {
-    for (const FontEntry &f : m_fonts) {
-        if (f.name.compare(family, Qt::CaseInsensitive) == 0)
-            return f.index;
-    }
+    const QString key = family.toCaseFolded();
+    const auto found = m_fontByName.constFind(key);
+    if (found != m_fontByName.constEnd())
+        return m_fonts[*found];
     // A source font may carry the largest int as its number: then take the first free one.
-    qint64 next = 0;
-    for (const FontEntry &f : m_fonts)
-        next = std::max(next, qint64(f.index) + 1);
-    if (next > std::numeric_limits<int>::max()) {
-        std::vector<int> used;
-        for (const FontEntry &f : m_fonts)
-            used.push_back(f.index);
-        std::sort(used.begin(), used.end());
-        next = 0;
-        for (int index : used) {
-            if (index == next)
-                ++next;
-            else if (index > next)
-                break;
-        }
+    int number = 0;
+    if (m_nextFontNumber <= std::numeric_limits<int>::max()) {
+        number = int(m_nextFontNumber++);
+    } else {
+        while (m_fontNumbers.count(m_freeFontNumber) != 0)
+            ++m_freeFontNumber;
+        number = m_freeFontNumber;
     }
-    m_fonts.push_back({int(next), family, 0});
-    return int(next);
+    m_fontNumbers.insert(number);
+    m_fontByName.insert(key, m_fonts.size());
+    m_fonts.push_back({number, family, 0});
+    return m_fonts.back();
 }
 
 bool Writer::foreignCodePage(const QTextCharFormat &format)
@@ -451,34 +505,41 @@ bool Writer::foreignCodePage(const QTextCharFormat &format)
     QString family = familyOf(format);
     if (family.isEmpty())
         family = m_defaultFamily;
-    const int index = fontIndex(family);
-    for (const FontEntry &f : m_fonts) {
-        if (f.index == index) {
-            const int codePage = codePageOfCharset(f.charset);
-            return codePage != 0 && codePage != 1252;
-        }
-    }
-    return false;
+    const int codePage = codePageOfCharset(fontEntry(family).charset);
+    return codePage != 0 && codePage != 1252;
 }
 
 int Writer::colourIndex(const QColor &colour)
 {
     const QRgb rgb = colour.rgb();
-    for (size_t i = 0; i < m_colours.size(); ++i) {
-        if (m_colours[i].isValid() && m_colours[i].rgb() == rgb)
-            return int(i);
-    }
+    const auto found = m_colourByRgb.constFind(rgb);
+    if (found != m_colourByRgb.constEnd())
+        return *found;
     m_colours.push_back(QColor::fromRgb(rgb));
-    return int(m_colours.size() - 1);
+    const int index = int(m_colours.size() - 1);
+    m_colourByRgb.insert(rgb, index);
+    return index;
 }
 
-int Writer::listNumber(QTextList *list)
+int Writer::listNumber(const QTextList *list)
 {
-    const auto it = std::find(m_lists.begin(), m_lists.end(), list);
-    if (it != m_lists.end())
-        return int(it - m_lists.begin()) + 1;
-    m_lists.push_back(list);
-    return int(m_lists.size());
+    if (const auto found = m_listByObject.constFind(list); found != m_listByObject.constEnd())
+        return *found;
+    const QVariant group = list->format().property(ListGroup);
+    int number = 0;
+    if (group.isValid()) {
+        const auto known = m_listByGroup.constFind(group.toLongLong());
+        if (known != m_listByGroup.constEnd())
+            number = *known;
+    }
+    if (number == 0) {
+        m_lists.push_back({list, 0});
+        number = int(m_lists.size());
+        if (group.isValid())
+            m_listByGroup.insert(group.toLongLong(), number);
+    }
+    m_listByObject.insert(list, number);
+    return number;
 }
 
 QByteArray Writer::header()
@@ -505,7 +566,7 @@ QByteArray Writer::header()
     if (!m_lists.empty()) {
         out += "{\\*\\listtable";
         for (size_t n = 0; n < m_lists.size(); ++n) {
-            const QTextListFormat format = m_lists[n]->format();
+            const QTextListFormat format = m_lists[n].list->format();
             const LevelSpelling spelling = levelSpellingFor(format.style());
             out += "{\\list\\listtemplateid" + number(qint64(n) + 1);
             for (int level = 0; level < 9; ++level) {
@@ -515,7 +576,7 @@ QByteArray Writer::header()
                     out += "{\\leveltext\\'01" + encodeText(QString(QChar(spelling.bulletChar))) + ";}{\\levelnumbers;}";
                 } else {
                     const QString prefix = format.numberPrefix();
-                    const QString suffix = format.numberSuffix();
+                    const QString suffix = numberSuffixOf(format);
                     const qsizetype length = prefix.size() + 1 + suffix.size();
                     static const char hex[] = "0123456789abcdef";
                     out += "{\\leveltext\\'";
