@@ -1296,6 +1296,7 @@ void Reader::mainText(QStringView s)
         const qsizetype first = clean.size() > 1 && clean.at(0).isHighSurrogate() && clean.at(1).isLowSurrogate() ? 2 : 1;
         QTextCharFormat format = formatFor(props);
         format.setProperty(RawBefore, m_pendingRaw);
+        spreadHash(format);
         m_pendingRaw.clear();
         m_pieces.push_back(Piece{clean.first(first), format, false});
         clean.remove(0, first);
@@ -1344,6 +1345,7 @@ void Reader::addImage(QTextImageFormat format)
         format.setProperty(FieldId, field);
         format.setProperty(FieldInstruction, f.instruction);
     }
+    spreadHash(format);
     m_pieces.push_back(Piece{QString(QChar::ObjectReplacementCharacter), format, true});
 }
 
@@ -1359,7 +1361,6 @@ QTextCharFormat Reader::formatFor(const CharProps &props)
         font = m_fonts.find(m_defaultFont);
     if (font != m_fonts.end()) {
         f.setFontFamilies({font->second.name});
-        f.setProperty(FamilyKey, font->second.name);
     }
     f.setFontPointSize(props.halfPoints / 2.0);
     if (props.bold)
@@ -1396,6 +1397,7 @@ QTextCharFormat Reader::formatFor(const CharProps &props)
             f.setAnchorHref(field.href);
         }
     }
+    spreadHash(f);
     m_formats.emplace(props, f);
     return f;
 }
@@ -1464,6 +1466,7 @@ Paragraph Reader::takeParagraph()
     m_label.clear();
     if (!m_pendingRaw.isEmpty()) {
         b.setProperty(RawTail, m_pendingRaw);
+        spreadHash(b);
         m_pendingRaw.clear();
     }
     p.markFormat = markFormat();

@@ -55,12 +55,11 @@ QByteArray encodeText(QStringView text, bool unicodeOnly = false)
         case 0x2011: out += "\\_"; continue;
         default: break;
         }
-        // Left out as the reader leaves them out: a document ends its paragraphs where these
-        // stand, and a NUL would end the text of a script.
-        if (c == 0 || c == u'\n' || c == u'\r')
-            continue;
         if (c < 0x20) {
-            out += "\\u" + number(c) + '?';
+            // Left out as the reader leaves them out: a document ends its paragraphs where
+            // these stand, and a NUL would end the text of a script.
+            if (c != 0 && c != u'\n' && c != u'\r')
+                out += "\\u" + number(c) + '?';
             continue;
         }
         // DEL is left to the escapes: the IBM code pages and Shift_JIS of Qt's converters
@@ -125,6 +124,9 @@ private:
     // colours or lists is written in time linear in its size.
     std::vector<FontEntry> m_fonts;
     QHash<QString, size_t> m_fontByName;  // case-folded name: its first entry
+    QHash<QString, size_t> m_fontBySpelling;
+    QString m_lastFamily;
+    size_t m_lastFont = size_t(-1);
     std::unordered_set<int> m_fontNumbers;
     qint64 m_nextFontNumber = 0;  // past the largest number in use
     int m_freeFontNumber = 0;     // where the search for a free number goes on
@@ -463,15 +465,17 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable, const char *termi
         }
         // Fragments that differ only in what is not written (a field's instruction read after
         // part of its result, say) are one run: a second reading gives one fragment there.
-        const QByteArray properties = characterProperties(format);
-        if (!m_runOpen || properties != m_runProperties) {
-            closeRun();
-            // \plain first: a run must not inherit the paragraph mark's formatting.
-            m_body += "{\\plain" + properties + ' ';
-            m_runOpen = true;
-            m_runProperties = properties;
+        QByteArray properties = characterProperties(format);
+        const QByteArray text = encodeText(fragment.text(), foreignCodePage(format));
+        if (m_runOpen && properties == m_runProperties) {
+            m_body += text;
+            continue;
         }
-        m_body += encodeText(fragment.text(), foreignCodePage(format));
+        closeRun();
+        // \plain first: a run must not inherit the paragraph mark's formatting.
+        m_body += "{\\plain" + properties + ' ' + text;
+        m_runOpen = true;
+        m_runProperties = std::move(properties);
     }
     closeField();
     m_body += block.blockFormat().property(RawTail).toByteArray();
@@ -481,10 +485,21 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable, const char *termi
 
 const Writer::FontEntry &Writer::fontEntry(const QString &family)
 {
+    // Asked twice for every run, most often the font of the run before: that one first, then
+    // the name as given, and only then the name with its case folded.
+    if (m_lastFont < m_fonts.size() && family == m_lastFamily)
+        return m_fonts[m_lastFont];
+    if (const auto known = m_fontBySpelling.constFind(family); known != m_fontBySpelling.constEnd()) {
+        m_lastFamily = family;
+        m_lastFont = *known;
+        return m_fonts[*known];
+    }
     const QString key = family.toCaseFolded();
     const auto found = m_fontByName.constFind(key);
-    if (found != m_fontByName.constEnd())
+    if (found != m_fontByName.constEnd()) {
+        m_fontBySpelling.insert(family, *found);
         return m_fonts[*found];
+    }
     // A source font may carry the largest int as its number: then take the first free one.
     int number = 0;
     if (m_nextFontNumber <= std::numeric_limits<int>::max()) {
@@ -496,6 +511,7 @@ const Writer::FontEntry &Writer::fontEntry(const QString &family)
     }
     m_fontNumbers.insert(number);
     m_fontByName.insert(key, m_fonts.size());
+    m_fontBySpelling.insert(family, m_fonts.size());
     m_fonts.push_back({number, family, 0});
     return m_fonts.back();
 }
