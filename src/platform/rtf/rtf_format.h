@@ -34,6 +34,8 @@ enum Property : int {
     HashSpread,
     // List format, qint64: the Qt lists that hold one long list of the source, in turn.
     ListGroup,
+    // Char format, int: which piece of raw RTF of the reading RawBefore is, from 1.
+    RawSerial,
 };
 
 // Qt hashes a format's byte arrays and string lists by their type alone, so formats that differ

@@ -162,6 +162,7 @@ struct Field
     quint64 bodyBytesAtStart = 0;
     qsizetype pendingRawAtStart = 0;
     qsizetype hiddenAtStart = 0;
+    bool hiddenUcSetAtStart = false;  // and whether it had set a \uc of its own
     // A list label read inside a field kept whole comes back with the field's raw copy: it
     // must not also be shown before the paragraph.
     qsizetype labelAtStart = 0;
@@ -313,6 +314,7 @@ private:
     QString m_run;
     CharProps m_runProps;
     QByteArray m_pendingRaw;
+    int m_rawSerial = 0;
     QByteArray m_hiddenRaw;
     bool m_hiddenUcSet = false;  // m_hiddenRaw sets a \uc of its own
     QString m_label;
@@ -550,6 +552,7 @@ void Reader::finishClosing(State &closed, const Token *t)
             flushRun();
             m_pendingRaw.truncate(field.pendingRawAtStart);
             m_hiddenRaw.truncate(field.hiddenAtStart);
+            m_hiddenUcSet = field.hiddenUcSetAtStart;
             m_label.truncate(field.labelAtStart);
             restoreRow(field.rowAtStart);
             addPendingRaw(rawGroup(field.wordStart, end, field.uc, field.hidden));
@@ -716,7 +719,7 @@ bool Reader::destination(Word word, const Token &t, bool starred)
             return false;
         startBody();
         m_fields.push_back(Field{{}, {}, 0, m_wordStart, s.uc, s.chr.hidden, m_visible, m_bodyBytes,
-                                 m_pendingRaw.size(), m_hiddenRaw.size(), m_label.size(), rowMark()});
+                                 m_pendingRaw.size(), m_hiddenRaw.size(), m_hiddenUcSet, m_label.size(), rowMark()});
         s.chr.field = int(m_fields.size());
         s.closing = Closing::Field;
         return true;
@@ -1210,6 +1213,8 @@ void Reader::unicode(int value)
 
 void Reader::storeFont()
 {
+    // A font's name holds no control characters: a tab there is not written back as one.
+    m_fontName.removeIf([](QChar c) { return c.unicode() < 0x20; });
     if (m_fontIndex >= 0 && !m_fontName.trimmed().isEmpty()) {
         m_fonts[m_fontIndex] = Font{m_fontName.trimmed(), m_fontCharset};
         m_formats.clear();
@@ -1296,6 +1301,7 @@ void Reader::mainText(QStringView s)
         const qsizetype first = clean.size() > 1 && clean.at(0).isHighSurrogate() && clean.at(1).isLowSurrogate() ? 2 : 1;
         QTextCharFormat format = formatFor(props);
         format.setProperty(RawBefore, m_pendingRaw);
+        format.setProperty(RawSerial, ++m_rawSerial);
         spreadHash(format);
         m_pendingRaw.clear();
         m_pieces.push_back(Piece{clean.first(first), format, false});
@@ -1335,6 +1341,7 @@ void Reader::addImage(QTextImageFormat format)
     flushRun();
     if (!m_pendingRaw.isEmpty()) {
         format.setProperty(RawBefore, m_pendingRaw);
+        format.setProperty(RawSerial, ++m_rawSerial);
         m_pendingRaw.clear();
     }
     // A picture that is a field's result belongs to the field, as its text would.
@@ -1515,10 +1522,14 @@ void Reader::endRow()
         ++m_visible;
         return;
     }
-    flushHidden();
-    flushRun();
-    if (!m_pieces.empty() || !m_cellParagraphs.empty())
-        endCell();
+    // Hidden text waiting goes into the cell it ends; with no cell to end, it waits on, so that
+    // it stays one piece with the hidden text after the row.
+    if (!m_run.isEmpty() || !m_pieces.empty() || !m_cellParagraphs.empty()) {
+        flushHidden();
+        flushRun();
+        if (!m_pieces.empty() || !m_cellParagraphs.empty())
+            endCell();
+    }
     ++m_visible;
     m_rows.push_back(ReadRow{m_rowDefinition, std::move(m_rowCells)});
     m_rowCells.clear();
@@ -1545,6 +1556,10 @@ void Reader::finish()
 {
     flushBytes();
     flushSurrogate();
+    // The end of the input cuts a fallback short as a brace does.
+    if (m_skip > 0 && isHiddenText())
+        keepSkippedHidden(m_skip);
+    m_skip = 0;
     // Close what the input left open, innermost first, so pictures and fields read so far count.
     m_lostDepth = 0;
     while (m_states.size() > 1)

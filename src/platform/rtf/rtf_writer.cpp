@@ -144,6 +144,7 @@ private:
     bool m_inField = false;
     QVariant m_fieldKey;
     QByteArray m_lastRaw;
+    int m_lastRawSerial = 0;
     // The run of text being written, so consecutive fragments written alike share one group.
     bool m_runOpen = false;
     QByteArray m_runProperties;
@@ -420,9 +421,9 @@ void Writer::closeRun()
 
 void Writer::closeField()
 {
-    closeRun();
     if (!m_inField)
         return;
+    closeRun();
     m_body += "}}";
     m_inField = false;
     m_fieldKey = QVariant();
@@ -442,17 +443,24 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable, const char *termi
                   + encodeText(label, foreignCodePage(block.charFormat())) + "\\tab}";
     }
     m_lastRaw.clear();
+    m_lastRawSerial = 0;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         if (!fragment.isValid())
             continue;
         const QTextCharFormat format = fragment.charFormat();
+        // Text typed after a character that carries raw RTF takes its format: the raw RTF is
+        // written once, before the first of them. Two pieces of the same raw RTF read one after
+        // the other have their own numbers.
         const QByteArray raw = format.property(RawBefore).toByteArray();
-        if (!raw.isEmpty() && raw != m_lastRaw) {
+        const int rawSerial = format.intProperty(RawSerial);
+        if (!raw.isEmpty() && (raw != m_lastRaw || rawSerial != m_lastRawSerial)) {
             closeField();
+            closeRun();
             m_body += raw;
         }
         m_lastRaw = raw;
+        m_lastRawSerial = rawSerial;
         openField(format);
         if (format.isImageFormat()) {
             closeRun();
@@ -478,6 +486,7 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable, const char *termi
         m_runProperties = std::move(properties);
     }
     closeField();
+    closeRun();
     m_body += block.blockFormat().property(RawTail).toByteArray();
     m_body += terminator;
     m_body += kEol;

@@ -121,7 +121,7 @@ TEST(RtfRoundTrip, KeepsTablesPicturesAndRawGroupsInPlace)
     EXPECT_LT(header, footer);
     EXPECT_LT(footer, bookmark);
     // The bookmark stays between "Bon" and "jour".
-    EXPECT_GT(raw.lastIndexOf(" on}", bookmark), footer);
+    EXPECT_GT(raw.lastIndexOf("on}", bookmark), footer);
     EXPECT_GT(raw.indexOf("our}", bookmark), bookmark);
     EXPECT_TRUE(raw.contains("{\\v cach\\'e9}"));
     EXPECT_TRUE(raw.contains("\\sect")) << "the section break stays a section break";
