@@ -251,33 +251,36 @@ void Writer::writeTable(const QTextTable *table)
     const QByteArray gap = "\\trgaph" + number(twips(format.cellPadding()));
     for (int r = 0; r < table->rows(); ++r) {
         QByteArray row = "\\trowd" + gap + "\\trleft0";
+        // A cell that spans columns is written as merged cells, one a column, so that the file
+        // keeps every column's edge: a table read back has the columns it was written with.
+        QByteArray properties;
         for (int c = 0; c < columns; ++c) {
             const QTextTableCell cell = table->cellAt(r, c);
-            if (cell.column() != c)
+            if (cell.column() != c) {
+                row += properties + "\\clmrg\\cellx" + number(edges[size_t(c)]);
                 continue;
+            }
+            properties.clear();
             if (cell.row() != r)
-                row += "\\clvmrg";
+                properties += "\\clvmrg";
             else if (cell.rowSpan() > 1)
-                row += "\\clvmgf";
+                properties += "\\clvmgf";
             const QTextCharFormat cellFormat = cell.format();
             if (cellFormat.verticalAlignment() == QTextCharFormat::AlignMiddle)
-                row += "\\clvertalc";
+                properties += "\\clvertalc";
             else if (cellFormat.verticalAlignment() == QTextCharFormat::AlignBottom)
-                row += "\\clvertalb";
+                properties += "\\clvertalb";
             if (cellFormat.background().style() != Qt::NoBrush)
-                row += "\\clcbpat" + number(colourIndex(cellFormat.background().color()));
+                properties += "\\clcbpat" + number(colourIndex(cellFormat.background().color()));
             if (borders)
-                row += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
-            const int last = std::min(columns - 1, c + std::max(1, cell.columnSpan()) - 1);
-            row += "\\cellx" + number(edges[size_t(last)]);
+                properties += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+            row += properties + (cell.columnSpan() > 1 ? "\\clmgf\\cellx" : "\\cellx") + number(edges[size_t(c)]);
         }
         m_body += row;
         m_body += kEol;
         for (int c = 0; c < columns; ++c) {
             const QTextTableCell cell = table->cellAt(r, c);
-            if (cell.column() != c)
-                continue;
-            if (cell.row() != r) {
+            if (cell.column() != c || cell.row() != r) {
                 m_body += "\\pard\\plain\\intbl\\cell";
                 m_body += kEol;
                 continue;
