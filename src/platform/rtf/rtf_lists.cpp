@@ -89,9 +89,16 @@ LevelSpelling levelSpellingFor(QTextListFormat::Style style)
     }
 }
 
-QString numberSuffixOf(const QTextListFormat &format)
+NumberAffixes numberAffixesOf(const QTextListFormat &format)
 {
-    return format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : u"."_s;
+    NumberAffixes affixes{format.numberPrefix(),
+                          format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : u"."_s};
+    const auto isNumber = [](QChar c) { return c.unicode() < 10; };
+    affixes.prefix.removeIf(isNumber);
+    affixes.suffix.removeIf(isNumber);
+    affixes.prefix.truncate(63);
+    affixes.suffix.truncate(126 - affixes.prefix.size());
+    return affixes;
 }
 
 namespace {
@@ -137,7 +144,8 @@ QString listLabel(const QTextListFormat &format, int number)
     case QTextListFormat::ListUpperRoman: figure = roman(number, true); break;
     default: figure = QString::number(number); break;
     }
-    return format.numberPrefix() + figure + numberSuffixOf(format);
+    const NumberAffixes affixes = numberAffixesOf(format);
+    return affixes.prefix + figure + affixes.suffix;
 }
 
 } // namespace orvanto::rtf

@@ -81,6 +81,23 @@ QByteArray encodeText(QStringView text, bool unicodeOnly = false)
     return out;
 }
 
+// A level text is read character for character, words and all: each character that is not
+// printable ASCII is written as \uN, which reads back as that one character.
+QByteArray encodeLevelText(QStringView text)
+{
+    QByteArray out;
+    for (QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c == u'\\' || c == u'{' || c == u'}')
+            out += '\\' + QByteArray(1, char(c));
+        else if (c >= 0x20 && c < 0x7F)
+            out += char(c);
+        else
+            out += "\\u" + number(c > 32767 ? int(c) - 65536 : int(c)) + '?';
+    }
+    return out;
+}
+
 QString familyOf(const QTextCharFormat &format)
 {
     const QVariant families = format.fontFamilies();
@@ -603,14 +620,14 @@ QByteArray Writer::header()
                 if (spelling.bullet) {
                     out += "{\\leveltext\\'01" + encodeText(QString(QChar(spelling.bulletChar))) + ";}{\\levelnumbers;}";
                 } else {
-                    const QString prefix = format.numberPrefix();
-                    const QString suffix = numberSuffixOf(format);
+                    // The level text's first character counts the others.
+                    const auto [prefix, suffix] = numberAffixesOf(format);
                     const qsizetype length = prefix.size() + 1 + suffix.size();
                     static const char hex[] = "0123456789abcdef";
                     out += "{\\leveltext\\'";
                     out += hex[(length >> 4) & 15];
                     out += hex[length & 15];
-                    out += encodeText(prefix) + "\\'0" + number(level) + encodeText(suffix) + ";}";
+                    out += encodeLevelText(prefix) + "\\'0" + number(level) + encodeLevelText(suffix) + ";}";
                     out += "{\\levelnumbers\\'" + QByteArray::number(prefix.size() + 1, 16).rightJustified(2, '0') + ";}";
                 }
                 out += "\\fi-360\\li" + number(720 * (level + 1)) + '}';
