@@ -145,6 +145,15 @@ QByteArray fontLetter(int fonts)
     return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl" + table + '}' + body + "\\par}";
 }
 
+// One paragraph whose every word follows a bookmark of its own: raw RTF the reader keeps.
+QByteArray bookmarkLetter(int bookmarks)
+{
+    QByteArray body;
+    for (int i = 0; i < bookmarks; ++i)
+        body += "{\\*\\bkmkstart m" + QByteArray::number(i) + "}mot ";
+    return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}" + body + "\\par}";
+}
+
 double readAndWriteMilliseconds(const QByteArray &rtf)
 {
     QElapsedTimer timer;
@@ -171,6 +180,7 @@ void readAndWriteAt4000And16000(benchmark::State &state, const std::function<QBy
 void listOf4000And16000Items(benchmark::State &state) { readAndWriteAt4000And16000(state, listLetter); }
 void oldStyleListOf4000And16000Items(benchmark::State &state) { readAndWriteAt4000And16000(state, oldStyleListLetter); }
 void wordsIn4000And16000Fonts(benchmark::State &state) { readAndWriteAt4000And16000(state, fontLetter); }
+void wordsAfter4000And16000Bookmarks(benchmark::State &state) { readAndWriteAt4000And16000(state, bookmarkLetter); }
 
 // Forty pictures that each decode to 5000 x 5000 pixels (100 MB apiece at full size), shown
 // 5 cm wide.
@@ -231,6 +241,7 @@ BENCHMARK(toHtmlLetter)->Unit(benchmark::kMillisecond);
 BENCHMARK(listOf4000And16000Items)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(oldStyleListOf4000And16000Items)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(wordsIn4000And16000Fonts)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(wordsAfter4000And16000Bookmarks)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(readFortyLargePictures)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
