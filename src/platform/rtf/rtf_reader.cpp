@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -1366,9 +1367,8 @@ QTextCharFormat Reader::formatFor(const CharProps &props)
     auto font = m_fonts.find(fontIndex);
     if (font == m_fonts.end() && props.font >= 0)
         font = m_fonts.find(m_defaultFont);
-    if (font != m_fonts.end()) {
+    if (font != m_fonts.end())
         f.setFontFamilies({font->second.name});
-    }
     f.setFontPointSize(props.halfPoints / 2.0);
     if (props.bold)
         f.setFontWeight(QFont::Bold);
