@@ -1,5 +1,6 @@
 // Reads any bytes as RTF, writes the document back and reads that again. Whatever the input,
-// nothing may crash, hang or lose what our own writer produced.
+// nothing may crash, hang or lose what our own writer produced, and what we wrote is written
+// again the same: saving a letter over and over settles at its first save.
 #include "platform/rtf/rtf.h"
 
 #include <QGuiApplication>
@@ -36,6 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     orvanto::readRtf(written, second);
     // What we write, we read back with the same text.
     if (second.toRawText() != first.toRawText())
+        std::abort();
+    if (orvanto::writeRtf(second) != written)
         std::abort();
     return 0;
 }

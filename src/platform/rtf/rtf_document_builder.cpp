@@ -1,8 +1,12 @@
 #include "platform/rtf/rtf_document_builder.h"
 
+#include "platform/rtf/rtf_format.h"
+
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
+
+#include <atomic>
 
 namespace orvanto::rtf {
 
@@ -32,15 +36,33 @@ void DocumentBuilder::placeParagraph(QTextCursor &cursor, bool reuseBlock, const
         else
             cursor.insertText(piece.text, piece.format);
     }
-    if (paragraph.listKey != 0) {
-        auto it = m_lists.find(paragraph.listKey);
-        if (it != m_lists.end() && it->second)
-            it->second->add(cursor.block());
-        else
-            m_lists[paragraph.listKey] = cursor.createList(paragraph.listFormat);
-    }
+    if (paragraph.listKey != 0)
+        addToList(cursor, paragraph);
     // The mark format again: inserting text moves the cursor's format, not the block's.
     cursor.setCharFormat(paragraph.markFormat);
+}
+
+void DocumentBuilder::addToList(QTextCursor &cursor, const Paragraph &paragraph)
+{
+    ListRun &run = m_lists[paragraph.listKey];
+    if (run.list && run.items < kMaxListItems) {
+        run.list->add(cursor.block());
+        ++run.items;
+        return;
+    }
+    QTextListFormat format = paragraph.listFormat;
+    if (run.list && run.group == 0) {
+        // Unique in the process, so that a list pasted from another letter never joins it.
+        static std::atomic<qint64> groups{0};
+        run.group = ++groups;
+        QTextListFormat first = run.list->format();
+        first.setProperty(ListGroup, run.group);
+        run.list->setFormat(first);
+    }
+    if (run.group != 0)
+        format.setProperty(ListGroup, run.group);
+    run.list = cursor.createList(format);
+    run.items = 1;
 }
 
 void DocumentBuilder::addTable(const Table &table)

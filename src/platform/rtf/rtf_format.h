@@ -30,7 +30,19 @@ enum Property : int {
     SourceColors,
     // Root frame format, QByteArray: the source's {\info ...} group.
     DocumentInfo,
+    // Int: a hash of the format's byte arrays and font families (spreadHash).
+    HashSpread,
+    // List format, qint64: the Qt lists that hold one long list of the source, in turn.
+    ListGroup,
+    // Char format, int: which piece of raw RTF of the reading RawBefore is, from 1.
+    RawSerial,
 };
+
+// Qt hashes a format's byte arrays and string lists by their type alone, so formats that differ
+// only in those (raw RTF, a field's instruction, a picture's bytes, the font) share one hash,
+// and each insertion into a document compared itself with all of them. Called once a format's
+// byte arrays and fonts are set, this gives it a property that keeps such formats apart.
+void spreadHash(QTextFormat &format);
 
 // Twips (1/1440 inch) per document pixel: Qt lays documents out at 96 pixels per inch.
 inline constexpr double kTwipsPerPixel = 15.0;

@@ -1,5 +1,7 @@
 #include "platform/rtf/rtf_lists.h"
 
+using namespace Qt::StringLiterals;
+
 namespace orvanto::rtf {
 
 namespace {
@@ -85,6 +87,65 @@ LevelSpelling levelSpellingFor(QTextListFormat::Style style)
     case QTextListFormat::ListSquare: return {23, true, 0x25AA};
     default: return {23, true, 0x2022};
     }
+}
+
+NumberAffixes numberAffixesOf(const QTextListFormat &format)
+{
+    NumberAffixes affixes{format.numberPrefix(),
+                          format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : u"."_s};
+    const auto isNumber = [](QChar c) { return c.unicode() < 10; };
+    affixes.prefix.removeIf(isNumber);
+    affixes.suffix.removeIf(isNumber);
+    affixes.prefix.truncate(63);
+    affixes.suffix.truncate(126 - affixes.prefix.size());
+    return affixes;
+}
+
+namespace {
+
+// a, b ... z, aa, ab ...: up to "zzz", then in figures.
+QString alphabetic(int number, char16_t a)
+{
+    if (number > 26 + 26 * 26 + 26 * 26 * 26)
+        return QString::number(number);
+    QString letters;
+    for (int n = number; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar(char16_t(a + (n - 1) % 26)));
+    return letters;
+}
+
+// Roman numerals up to 4999 (MMMMCMXCIX), then in figures.
+QString roman(int number, bool upper)
+{
+    if (number >= 5000)
+        return QString::number(number);
+    static constexpr struct { int value; const char *upper; const char *lower; } kSteps[] = {
+        {1000, "M", "m"}, {900, "CM", "cm"}, {500, "D", "d"}, {400, "CD", "cd"}, {100, "C", "c"},
+        {90, "XC", "xc"}, {50, "L", "l"}, {40, "XL", "xl"}, {10, "X", "x"}, {9, "IX", "ix"},
+        {5, "V", "v"}, {4, "IV", "iv"}, {1, "I", "i"},
+    };
+    QString out;
+    for (const auto &step : kSteps) {
+        for (; number >= step.value; number -= step.value)
+            out += QLatin1StringView(upper ? step.upper : step.lower);
+    }
+    return out;
+}
+
+} // namespace
+
+QString listLabel(const QTextListFormat &format, int number)
+{
+    QString figure;
+    switch (format.style()) {
+    case QTextListFormat::ListLowerAlpha: figure = alphabetic(number, u'a'); break;
+    case QTextListFormat::ListUpperAlpha: figure = alphabetic(number, u'A'); break;
+    case QTextListFormat::ListLowerRoman: figure = roman(number, false); break;
+    case QTextListFormat::ListUpperRoman: figure = roman(number, true); break;
+    default: figure = QString::number(number); break;
+    }
+    const NumberAffixes affixes = numberAffixesOf(format);
+    return affixes.prefix + figure + affixes.suffix;
 }
 
 } // namespace orvanto::rtf

@@ -40,4 +40,18 @@ struct LevelSpelling
 };
 LevelSpelling levelSpellingFor(QTextListFormat::Style style);
 
+// The text before and after the number of a numbered list as the writer writes it: the suffix
+// Qt shows when the format names none ("."), without the characters below 10 that a level
+// text takes for numbers, and short enough for a level text to count in one byte under 128.
+struct NumberAffixes
+{
+    QString prefix;
+    QString suffix;
+};
+NumberAffixes numberAffixesOf(const QTextListFormat &format);
+
+// The label of item number (from 1) of a numbered list, with its prefix and suffix, as the
+// writer spells it for readers that know no lists.
+QString listLabel(const QTextListFormat &format, int number);
+
 } // namespace orvanto::rtf

@@ -67,21 +67,43 @@ QByteArray hexLines(const QByteArray &data)
 
 } // namespace
 
+bool PictureBudget::take(QSize pixels)
+{
+    if (pixels.isEmpty())
+        return false;
+    const qint64 bytes = qint64(pixels.width()) * pixels.height() * 4;
+    if (bytes > m_left)
+        return false;
+    m_left -= bytes;
+    return true;
+}
+
 QTextImageFormat drawablePicture(QTextDocument &document, const PictureSource &picture,
-                                 const QString &resourceName)
+                                 const QString &resourceName, PictureBudget &budget)
 {
     if (picture.kind != PictureSource::Png && picture.kind != PictureSource::Jpeg)
         return {};
     QBuffer buffer;
     buffer.setData(picture.data);
     QImageReader reader(&buffer, picture.kind == PictureSource::Png ? "png" : "jpeg");
+    // The size its header gives: a picture whose header cannot be read cannot be decoded either,
+    // and Qt decodes none larger than its own limit for one image.
+    const QSize natural = reader.size();
+    const qint64 limit = qint64(QImageReader::allocationLimit()) * 1024 * 1024;
+    if (natural.isEmpty() || (limit > 0 && qint64(natural.width()) * natural.height() * 4 > limit)
+        || !budget.take(natural))
+        return {};
+    const QSizeF size = shownSize(picture, natural);
+    const double scale = std::min({1.0, 2 * size.width() / natural.width(), 2 * size.height() / natural.height()});
+    if (scale < 1)
+        reader.setScaledSize(QSize(std::max(1, qRound(natural.width() * scale)),
+                                   std::max(1, qRound(natural.height() * scale))));
     const QImage image = reader.read();
     if (image.isNull())
         return {};
     document.addResource(QTextDocument::ImageResource, QUrl(resourceName), image);
     QTextImageFormat format;
     format.setName(resourceName);
-    const QSizeF size = shownSize(picture, image.size());
     format.setWidth(size.width());
     format.setHeight(size.height());
     format.setProperty(PictureBytes, picture.data);

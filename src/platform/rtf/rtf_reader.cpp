@@ -9,9 +9,12 @@
 #include "platform/rtf/rtf_table_layout.h"
 #include "platform/rtf/rtf_words.h"
 
+#include <QScopeGuard>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -26,20 +29,26 @@ namespace {
 // stream can claim stays bounded whatever its nesting.
 constexpr size_t kMaxStates = 100000;
 
-// The text a document shows for s: characters that would break the document's structure, or
-// are not text, are left out (the document has its own meaning for some of them).
+// The text a document shows for s. A document holds no line feed or carriage return (it ends
+// paragraphs there) nor the marks of its frames, and no NUL, which ends the text for the
+// programs that read scripts: those are left out, and a paragraph separator becomes a line
+// break. Every other character, control characters included, is text the writer writes back.
 QString shownText(QStringView s)
 {
     QString shown;
     shown.reserve(s.size());
     for (QChar c : s) {
         const char16_t u = c.unicode();
-        if ((u < 0x20 && u != u'\t') || u == 0xFFFC || u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFF)
+        if (u == 0 || u == u'\n' || u == u'\r' || u == 0xFDD0 || u == 0xFDD1)
             continue;
         shown += (u == 0x2029 ? QChar(QChar::LineSeparator) : c);
     }
     return shown;
 }
+
+// Control bytes standing as such in the stream are not text (RTF spells a control character
+// \'hh or \uN); a tab is taken as one.
+bool isStrayControlByte(char byte) { return uchar(byte) < 0x20 && byte != '\t'; }
 
 enum class Dest : quint8 {
     Main, Skip, FontTable, ColorTable, ListTable, List, ListLevel, LevelText, ListOverrideTable,
@@ -154,6 +163,7 @@ struct Field
     quint64 bodyBytesAtStart = 0;
     qsizetype pendingRawAtStart = 0;
     qsizetype hiddenAtStart = 0;
+    bool hiddenUcSetAtStart = false;  // and whether it had set a \uc of its own
     // A list label read inside a field kept whole comes back with the field's raw copy: it
     // must not also be shown before the paragraph.
     qsizetype labelAtStart = 0;
@@ -305,6 +315,7 @@ private:
     QString m_run;
     CharProps m_runProps;
     QByteArray m_pendingRaw;
+    int m_rawSerial = 0;
     QByteArray m_hiddenRaw;
     bool m_hiddenUcSet = false;  // m_hiddenRaw sets a \uc of its own
     QString m_label;
@@ -331,6 +342,7 @@ private:
 
     // Pictures, fields, raw groups.
     PictureSource m_picture;
+    PictureBudget m_pictureBudget;
     QByteArray m_pictureHex;
     int m_pictureSerial = 0;
     bool m_placeholderRegistered = false;
@@ -490,11 +502,15 @@ void Reader::finishClosing(State &closed, const Token *t)
         m_pictureHex.clear();
         if (closed.dest != Dest::Picture)
             break;
+        // A shape or object shows its first picture that can be drawn; the others are not decoded.
+        const bool preview = closed.suppress;
+        if (preview && (m_objects.empty() || !m_objects.back().preview.name().isEmpty()))
+            break;
         QTextImageFormat format = drawablePicture(m_document, m_picture,
-                                                  u"orvanto-rtf-picture-%1"_s.arg(++m_pictureSerial));
-        if (closed.suppress) {
-            if (!m_objects.empty() && m_objects.back().preview.name().isEmpty())
-                m_objects.back().preview = format;
+                                                  u"orvanto-rtf-picture-%1"_s.arg(++m_pictureSerial),
+                                                  m_pictureBudget);
+        if (preview) {
+            m_objects.back().preview = format;
             break;
         }
         if (format.name().isEmpty()) {
@@ -537,6 +553,7 @@ void Reader::finishClosing(State &closed, const Token *t)
             flushRun();
             m_pendingRaw.truncate(field.pendingRawAtStart);
             m_hiddenRaw.truncate(field.hiddenAtStart);
+            m_hiddenUcSet = field.hiddenUcSetAtStart;
             m_label.truncate(field.labelAtStart);
             restoreRow(field.rowAtStart);
             addPendingRaw(rawGroup(field.wordStart, end, field.uc, field.hidden));
@@ -703,7 +720,7 @@ bool Reader::destination(Word word, const Token &t, bool starred)
             return false;
         startBody();
         m_fields.push_back(Field{{}, {}, 0, m_wordStart, s.uc, s.chr.hidden, m_visible, m_bodyBytes,
-                                 m_pendingRaw.size(), m_hiddenRaw.size(), m_label.size(), rowMark()});
+                                 m_pendingRaw.size(), m_hiddenRaw.size(), m_hiddenUcSet, m_label.size(), rowMark()});
         s.chr.field = int(m_fields.size());
         s.closing = Closing::Field;
         return true;
@@ -1134,6 +1151,14 @@ void Reader::textBytes(QByteArrayView bytes, const Token &t)
     }
     if (s.dest == Dest::Main && !s.suppress)
         m_bodyBytes += quint64(bytes.size());
+    QByteArray withoutStray;
+    if (t.kind == Token::Text && std::any_of(bytes.begin(), bytes.end(), isStrayControlByte)) {
+        for (char byte : bytes) {
+            if (!isStrayControlByte(byte))
+                withoutStray += byte;
+        }
+        bytes = withoutStray;
+    }
     int codePage = m_codePage;
     if (s.dest == Dest::Main && s.chr.font >= 0) {
         auto it = m_fonts.find(s.chr.font);
@@ -1176,7 +1201,7 @@ void Reader::unicode(int value)
     }
     if (QChar::isLowSurrogate(c)) {
         if (!m_highSurrogate) {
-            addSpecial(0xFFFD);
+            addSpecial(c);  // alone, as the writer wrote it
             return;
         }
         const QChar pair[2] = {QChar(m_highSurrogate), QChar(c)};
@@ -1189,6 +1214,8 @@ void Reader::unicode(int value)
 
 void Reader::storeFont()
 {
+    // A font's name holds no control characters: a tab there is not written back as one.
+    m_fontName.removeIf([](QChar c) { return c.unicode() < 0x20; });
     if (m_fontIndex >= 0 && !m_fontName.trimmed().isEmpty()) {
         m_fonts[m_fontIndex] = Font{m_fontName.trimmed(), m_fontCharset};
         m_formats.clear();
@@ -1198,10 +1225,11 @@ void Reader::storeFont()
 
 void Reader::flushSurrogate()
 {
-    // A high surrogate that no low one followed.
+    // A high surrogate that no low one followed: kept alone, as the writer wrote it.
     if (m_highSurrogate) {
+        const char16_t c = m_highSurrogate;
         m_highSurrogate = 0;
-        addSpecial(0xFFFD);
+        addSpecial(c);
     }
 }
 
@@ -1271,9 +1299,11 @@ void Reader::mainText(QStringView s)
     if (!m_pendingRaw.isEmpty()) {
         // The raw RTF rides on the next character, alone in its fragment.
         flushRun();
-        const qsizetype first = clean.front().isHighSurrogate() && clean.size() > 1 ? 2 : 1;
+        const qsizetype first = clean.size() > 1 && clean.at(0).isHighSurrogate() && clean.at(1).isLowSurrogate() ? 2 : 1;
         QTextCharFormat format = formatFor(props);
         format.setProperty(RawBefore, m_pendingRaw);
+        format.setProperty(RawSerial, ++m_rawSerial);
+        spreadHash(format);
         m_pendingRaw.clear();
         m_pieces.push_back(Piece{clean.first(first), format, false});
         clean.remove(0, first);
@@ -1312,6 +1342,7 @@ void Reader::addImage(QTextImageFormat format)
     flushRun();
     if (!m_pendingRaw.isEmpty()) {
         format.setProperty(RawBefore, m_pendingRaw);
+        format.setProperty(RawSerial, ++m_rawSerial);
         m_pendingRaw.clear();
     }
     // A picture that is a field's result belongs to the field, as its text would.
@@ -1322,6 +1353,7 @@ void Reader::addImage(QTextImageFormat format)
         format.setProperty(FieldId, field);
         format.setProperty(FieldInstruction, f.instruction);
     }
+    spreadHash(format);
     m_pieces.push_back(Piece{QString(QChar::ObjectReplacementCharacter), format, true});
 }
 
@@ -1372,6 +1404,7 @@ QTextCharFormat Reader::formatFor(const CharProps &props)
             f.setAnchorHref(field.href);
         }
     }
+    spreadHash(f);
     m_formats.emplace(props, f);
     return f;
 }
@@ -1440,6 +1473,7 @@ Paragraph Reader::takeParagraph()
     m_label.clear();
     if (!m_pendingRaw.isEmpty()) {
         b.setProperty(RawTail, m_pendingRaw);
+        spreadHash(b);
         m_pendingRaw.clear();
     }
     p.markFormat = markFormat();
@@ -1488,10 +1522,14 @@ void Reader::endRow()
         ++m_visible;
         return;
     }
-    flushHidden();
-    flushRun();
-    if (!m_pieces.empty() || !m_cellParagraphs.empty())
-        endCell();
+    // Hidden text waiting goes into the cell it ends; with no cell to end, it waits on, so that
+    // it stays one piece with the hidden text after the row.
+    if (!m_run.isEmpty() || !m_pieces.empty() || !m_cellParagraphs.empty()) {
+        flushHidden();
+        flushRun();
+        if (!m_pieces.empty() || !m_cellParagraphs.empty())
+            endCell();
+    }
     ++m_visible;
     m_rows.push_back(ReadRow{m_rowDefinition, std::move(m_rowCells)});
     m_rowCells.clear();
@@ -1518,6 +1556,10 @@ void Reader::finish()
 {
     flushBytes();
     flushSurrogate();
+    // The end of the input cuts a fallback short as a brace does.
+    if (m_skip > 0 && isHiddenText())
+        keepSkippedHidden(m_skip);
+    m_skip = 0;
     // Close what the input left open, innermost first, so pictures and fields read so far count.
     m_lostDepth = 0;
     while (m_states.size() > 1)
@@ -1568,6 +1610,11 @@ void readRtf(const QByteArray &bytes, QTextDocument &document)
     document.setUndoRedoEnabled(false);
     document.clear();
     {
+        // One edit block: outside one, every insertion lays out its whole paragraph again to
+        // place the cursor, which made a paragraph of many runs cost the square of their number.
+        QTextCursor edit(&document);
+        edit.beginEditBlock();
+        const auto endEdit = qScopeGuard([&] { edit.endEditBlock(); });
         rtf::Reader reader(bytes, document);
         reader.run();
     }

@@ -6,6 +6,7 @@
 #include "platform/rtf/rtf_picture.h"
 #include "platform/text/windows1252.h"
 
+#include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <unordered_set>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -53,8 +55,13 @@ QByteArray encodeText(QStringView text, bool unicodeOnly = false)
         case 0x2011: out += "\\_"; continue;
         default: break;
         }
-        if (c < 0x20)
+        if (c < 0x20) {
+            // Left out as the reader leaves them out: a document ends its paragraphs where
+            // these stand, and a NUL would end the text of a script.
+            if (c != 0 && c != u'\n' && c != u'\r')
+                out += "\\u" + number(c) + '?';
             continue;
+        }
         // DEL is left to the escapes: the IBM code pages and Shift_JIS of Qt's converters
         // decode that byte as another control character.
         if (c < 0x7F) {
@@ -70,6 +77,23 @@ QByteArray encodeText(QStringView text, bool unicodeOnly = false)
         } else {
             out += "\\u" + number(c > 32767 ? int(c) - 65536 : int(c)) + '?';
         }
+    }
+    return out;
+}
+
+// A level text is read character for character, words and all: each character that is not
+// printable ASCII is written as \uN, which reads back as that one character.
+QByteArray encodeLevelText(QStringView text)
+{
+    QByteArray out;
+    for (QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (c == u'\\' || c == u'{' || c == u'}')
+            out += '\\' + QByteArray(1, char(c));
+        else if (c >= 0x20 && c < 0x7F)
+            out += char(c);
+        else
+            out += "\\u" + number(c > 32767 ? int(c) - 65536 : int(c)) + '?';
     }
     return out;
 }
@@ -99,10 +123,13 @@ private:
     QByteArray characterProperties(const QTextCharFormat &format);
     void openField(const QTextCharFormat &format);
     void closeField();
-    int fontIndex(const QString &family);
+    void closeRun();
+    struct FontEntry { int index; QString name; int charset; };
+    const FontEntry &fontEntry(const QString &family);
+    int fontIndex(const QString &family) { return fontEntry(family).index; }
     bool foreignCodePage(const QTextCharFormat &format);
     int colourIndex(const QColor &colour);
-    int listNumber(QTextList *list);
+    int listNumber(const QTextList *list);
     QByteArray header();
 
     const QTextDocument &m_document;
@@ -110,15 +137,34 @@ private:
     QString m_defaultFamily;
     double m_defaultPoints = 12;
 
-    struct FontEntry { int index; QString name; int charset; };
+    // The tables are looked up once per run of text: by hash, so that a letter of many fonts,
+    // colours or lists is written in time linear in its size.
     std::vector<FontEntry> m_fonts;
+    QHash<QString, size_t> m_fontByName;  // case-folded name: its first entry
+    QHash<QString, size_t> m_fontBySpelling;
+    QString m_lastFamily;
+    size_t m_lastFont = size_t(-1);
+    std::unordered_set<int> m_fontNumbers;
+    qint64 m_nextFontNumber = 0;  // past the largest number in use
+    int m_freeFontNumber = 0;     // where the search for a free number goes on
     std::vector<QColor> m_colours;  // invalid: automatic
-    std::vector<QTextList *> m_lists;
+    QHash<QRgb, int> m_colourByRgb;
+    // Each list of the RTF (\lsN, N from 1): the Qt list whose format it takes, and the items
+    // written so far, which number the next label. The Qt lists that hold one long list of the
+    // source share its ListGroup and so its number.
+    struct ListEntry { const QTextList *list; int items; };
+    std::vector<ListEntry> m_lists;
+    QHash<const QTextList *, int> m_listByObject;
+    QHash<qint64, int> m_listByGroup;
 
     // The field being written, so consecutive fragments of one field share one \field group.
     bool m_inField = false;
     QVariant m_fieldKey;
     QByteArray m_lastRaw;
+    int m_lastRawSerial = 0;
+    // The run of text being written, so consecutive fragments written alike share one group.
+    bool m_runOpen = false;
+    QByteArray m_runProperties;
 };
 
 Writer::Writer(const QTextDocument &document) : m_document(document)
@@ -142,6 +188,17 @@ Writer::Writer(const QTextDocument &document) : m_document(document)
     const bool hasFontZero = std::any_of(m_fonts.begin(), m_fonts.end(), [](const FontEntry &f) { return f.index == 0; });
     if (!hasFontZero)
         m_fonts.insert(m_fonts.begin(), {0, m_defaultFamily.isEmpty() ? u"Arial"_s : m_defaultFamily, 0});
+    for (size_t i = 0; i < m_fonts.size(); ++i) {
+        const QString key = m_fonts[i].name.toCaseFolded();
+        if (!m_fontByName.contains(key))
+            m_fontByName.insert(key, i);
+        m_fontNumbers.insert(m_fonts[i].index);
+        m_nextFontNumber = std::max(m_nextFontNumber, qint64(m_fonts[i].index) + 1);
+    }
+    for (size_t i = 0; i < m_colours.size(); ++i) {
+        if (m_colours[i].isValid() && !m_colourByRgb.contains(m_colours[i].rgb()))
+            m_colourByRgb.insert(m_colours[i].rgb(), int(i));
+    }
 }
 
 QByteArray Writer::run()
@@ -191,7 +248,9 @@ void Writer::writeTable(const QTextTable *table)
     const int columns = table->columns();
     const QList<QTextLength> constraints = format.columnWidthConstraints();
     std::vector<qint64> edges;
-    qint64 edge = 0;
+    // Summed unrounded, then rounded: widths read from twips come back as the same twips, so
+    // the edges do not drift by one at each save.
+    double edge = 0;
     for (int c = 0; c < columns; ++c) {
         double width = kDefaultTableTwips / columns;
         if (c < constraints.size()) {
@@ -202,40 +261,43 @@ void Writer::writeTable(const QTextTable *table)
                 width = l.rawValue() / 100.0 * kDefaultTableTwips;
         }
         // Widths come from the document, which may hold anything: keep each within a page or so.
-        edge += qint64(std::clamp(width, 1.0, 1e6));
-        edges.push_back(edge);
+        edge += std::clamp(width, 1.0, 1e6);
+        edges.push_back(qint64(std::llround(edge)));
     }
     const bool borders = format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None;
     const QByteArray gap = "\\trgaph" + number(twips(format.cellPadding()));
     for (int r = 0; r < table->rows(); ++r) {
         QByteArray row = "\\trowd" + gap + "\\trleft0";
+        // A cell that spans columns is written as merged cells, one a column, so that the file
+        // keeps every column's edge: a table read back has the columns it was written with.
+        QByteArray properties;
         for (int c = 0; c < columns; ++c) {
             const QTextTableCell cell = table->cellAt(r, c);
-            if (cell.column() != c)
+            if (cell.column() != c) {
+                row += properties + "\\clmrg\\cellx" + number(edges[size_t(c)]);
                 continue;
+            }
+            properties.clear();
             if (cell.row() != r)
-                row += "\\clvmrg";
+                properties += "\\clvmrg";
             else if (cell.rowSpan() > 1)
-                row += "\\clvmgf";
+                properties += "\\clvmgf";
             const QTextCharFormat cellFormat = cell.format();
             if (cellFormat.verticalAlignment() == QTextCharFormat::AlignMiddle)
-                row += "\\clvertalc";
+                properties += "\\clvertalc";
             else if (cellFormat.verticalAlignment() == QTextCharFormat::AlignBottom)
-                row += "\\clvertalb";
+                properties += "\\clvertalb";
             if (cellFormat.background().style() != Qt::NoBrush)
-                row += "\\clcbpat" + number(colourIndex(cellFormat.background().color()));
+                properties += "\\clcbpat" + number(colourIndex(cellFormat.background().color()));
             if (borders)
-                row += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
-            const int last = std::min(columns - 1, c + std::max(1, cell.columnSpan()) - 1);
-            row += "\\cellx" + number(edges[size_t(last)]);
+                properties += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+            row += properties + (cell.columnSpan() > 1 ? "\\clmgf\\cellx" : "\\cellx") + number(edges[size_t(c)]);
         }
         m_body += row;
         m_body += kEol;
         for (int c = 0; c < columns; ++c) {
             const QTextTableCell cell = table->cellAt(r, c);
-            if (cell.column() != c)
-                continue;
-            if (cell.row() != r) {
+            if (cell.column() != c || cell.row() != r) {
                 m_body += "\\pard\\plain\\intbl\\cell";
                 m_body += kEol;
                 continue;
@@ -359,6 +421,8 @@ void Writer::openField(const QTextCharFormat &format)
     }
     if (m_inField && key == m_fieldKey)
         return;
+    if (m_inField || key.isValid())
+        closeRun();
     closeField();
     if (!key.isValid())
         return;
@@ -367,10 +431,19 @@ void Writer::openField(const QTextCharFormat &format)
     m_fieldKey = key;
 }
 
+void Writer::closeRun()
+{
+    if (!m_runOpen)
+        return;
+    m_body += '}';
+    m_runOpen = false;
+}
+
 void Writer::closeField()
 {
     if (!m_inField)
         return;
+    closeRun();
     m_body += "}}";
     m_inField = false;
     m_fieldKey = QVariant();
@@ -384,24 +457,33 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable, const char *termi
     if (QTextList *list = block.textList()) {
         // The label as text too, for readers that know no lists.
         const LevelSpelling spelling = levelSpellingFor(list->format().style());
-        const QString label = spelling.bullet ? QString(QChar(spelling.bulletChar)) : list->itemText(block);
+        const int item = ++m_lists[size_t(listNumber(list) - 1)].items;
+        const QString label = spelling.bullet ? QString(QChar(spelling.bulletChar)) : listLabel(list->format(), item);
         m_body += "{\\listtext\\pard\\plain" + characterProperties(block.charFormat()) + ' '
                   + encodeText(label, foreignCodePage(block.charFormat())) + "\\tab}";
     }
     m_lastRaw.clear();
+    m_lastRawSerial = 0;
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         if (!fragment.isValid())
             continue;
         const QTextCharFormat format = fragment.charFormat();
+        // Text typed after a character that carries raw RTF takes its format: the raw RTF is
+        // written once, before the first of them. Two pieces of the same raw RTF read one after
+        // the other have their own numbers.
         const QByteArray raw = format.property(RawBefore).toByteArray();
-        if (!raw.isEmpty() && raw != m_lastRaw) {
+        const int rawSerial = format.intProperty(RawSerial);
+        if (!raw.isEmpty() && (raw != m_lastRaw || rawSerial != m_lastRawSerial)) {
             closeField();
+            closeRun();
             m_body += raw;
         }
         m_lastRaw = raw;
+        m_lastRawSerial = rawSerial;
         openField(format);
         if (format.isImageFormat()) {
+            closeRun();
             const QTextImageFormat image = format.toImageFormat();
             const QByteArray object = image.property(RawObject).toByteArray();
             const QByteArray picture = object.isEmpty() ? pictureRtf(m_document, image) : object;
@@ -409,41 +491,58 @@ void Writer::writeBlock(const QTextBlock &block, bool inTable, const char *termi
                 m_body += picture;
             continue;
         }
+        // Fragments that differ only in what is not written (a field's instruction read after
+        // part of its result, say) are one run: a second reading gives one fragment there.
+        QByteArray properties = characterProperties(format);
+        const QByteArray text = encodeText(fragment.text(), foreignCodePage(format));
+        if (m_runOpen && properties == m_runProperties) {
+            m_body += text;
+            continue;
+        }
+        closeRun();
         // \plain first: a run must not inherit the paragraph mark's formatting.
-        m_body += "{\\plain" + characterProperties(format) + ' '
-                  + encodeText(fragment.text(), foreignCodePage(format)) + '}';
+        m_body += "{\\plain" + properties + ' ' + text;
+        m_runOpen = true;
+        m_runProperties = std::move(properties);
     }
     closeField();
+    closeRun();
     m_body += block.blockFormat().property(RawTail).toByteArray();
     m_body += terminator;
     m_body += kEol;
 }
 
-int Writer::fontIndex(const QString &family)
+const Writer::FontEntry &Writer::fontEntry(const QString &family)
 {
-    for (const FontEntry &f : m_fonts) {
-        if (f.name.compare(family, Qt::CaseInsensitive) == 0)
-            return f.index;
+    // Asked twice for every run, most often the font of the run before: that one first, then
+    // the name as given, and only then the name with its case folded.
+    if (m_lastFont < m_fonts.size() && family == m_lastFamily)
+        return m_fonts[m_lastFont];
+    if (const auto known = m_fontBySpelling.constFind(family); known != m_fontBySpelling.constEnd()) {
+        m_lastFamily = family;
+        m_lastFont = *known;
+        return m_fonts[*known];
+    }
+    const QString key = family.toCaseFolded();
+    const auto found = m_fontByName.constFind(key);
+    if (found != m_fontByName.constEnd()) {
+        m_fontBySpelling.insert(family, *found);
+        return m_fonts[*found];
     }
     // A source font may carry the largest int as its number: then take the first free one.
-    qint64 next = 0;
-    for (const FontEntry &f : m_fonts)
-        next = std::max(next, qint64(f.index) + 1);
-    if (next > std::numeric_limits<int>::max()) {
-        std::vector<int> used;
-        for (const FontEntry &f : m_fonts)
-            used.push_back(f.index);
-        std::sort(used.begin(), used.end());
-        next = 0;
-        for (int index : used) {
-            if (index == next)
-                ++next;
-            else if (index > next)
-                break;
-        }
+    int number = 0;
+    if (m_nextFontNumber <= std::numeric_limits<int>::max()) {
+        number = int(m_nextFontNumber++);
+    } else {
+        while (m_fontNumbers.count(m_freeFontNumber) != 0)
+            ++m_freeFontNumber;
+        number = m_freeFontNumber;
     }
-    m_fonts.push_back({int(next), family, 0});
-    return int(next);
+    m_fontNumbers.insert(number);
+    m_fontByName.insert(key, m_fonts.size());
+    m_fontBySpelling.insert(family, m_fonts.size());
+    m_fonts.push_back({number, family, 0});
+    return m_fonts.back();
 }
 
 bool Writer::foreignCodePage(const QTextCharFormat &format)
@@ -451,34 +550,41 @@ bool Writer::foreignCodePage(const QTextCharFormat &format)
     QString family = familyOf(format);
     if (family.isEmpty())
         family = m_defaultFamily;
-    const int index = fontIndex(family);
-    for (const FontEntry &f : m_fonts) {
-        if (f.index == index) {
-            const int codePage = codePageOfCharset(f.charset);
-            return codePage != 0 && codePage != 1252;
-        }
-    }
-    return false;
+    const int codePage = codePageOfCharset(fontEntry(family).charset);
+    return codePage != 0 && codePage != 1252;
 }
 
 int Writer::colourIndex(const QColor &colour)
 {
     const QRgb rgb = colour.rgb();
-    for (size_t i = 0; i < m_colours.size(); ++i) {
-        if (m_colours[i].isValid() && m_colours[i].rgb() == rgb)
-            return int(i);
-    }
+    const auto found = m_colourByRgb.constFind(rgb);
+    if (found != m_colourByRgb.constEnd())
+        return *found;
     m_colours.push_back(QColor::fromRgb(rgb));
-    return int(m_colours.size() - 1);
+    const int index = int(m_colours.size() - 1);
+    m_colourByRgb.insert(rgb, index);
+    return index;
 }
 
-int Writer::listNumber(QTextList *list)
+int Writer::listNumber(const QTextList *list)
 {
-    const auto it = std::find(m_lists.begin(), m_lists.end(), list);
-    if (it != m_lists.end())
-        return int(it - m_lists.begin()) + 1;
-    m_lists.push_back(list);
-    return int(m_lists.size());
+    if (const auto found = m_listByObject.constFind(list); found != m_listByObject.constEnd())
+        return *found;
+    const QVariant group = list->format().property(ListGroup);
+    int number = 0;
+    if (group.isValid()) {
+        const auto known = m_listByGroup.constFind(group.toLongLong());
+        if (known != m_listByGroup.constEnd())
+            number = *known;
+    }
+    if (number == 0) {
+        m_lists.push_back({list, 0});
+        number = int(m_lists.size());
+        if (group.isValid())
+            m_listByGroup.insert(group.toLongLong(), number);
+    }
+    m_listByObject.insert(list, number);
+    return number;
 }
 
 QByteArray Writer::header()
@@ -505,7 +611,7 @@ QByteArray Writer::header()
     if (!m_lists.empty()) {
         out += "{\\*\\listtable";
         for (size_t n = 0; n < m_lists.size(); ++n) {
-            const QTextListFormat format = m_lists[n]->format();
+            const QTextListFormat format = m_lists[n].list->format();
             const LevelSpelling spelling = levelSpellingFor(format.style());
             out += "{\\list\\listtemplateid" + number(qint64(n) + 1);
             for (int level = 0; level < 9; ++level) {
@@ -514,14 +620,14 @@ QByteArray Writer::header()
                 if (spelling.bullet) {
                     out += "{\\leveltext\\'01" + encodeText(QString(QChar(spelling.bulletChar))) + ";}{\\levelnumbers;}";
                 } else {
-                    const QString prefix = format.numberPrefix();
-                    const QString suffix = format.numberSuffix();
+                    // The level text's first character counts the others.
+                    const auto [prefix, suffix] = numberAffixesOf(format);
                     const qsizetype length = prefix.size() + 1 + suffix.size();
                     static const char hex[] = "0123456789abcdef";
                     out += "{\\leveltext\\'";
                     out += hex[(length >> 4) & 15];
                     out += hex[length & 15];
-                    out += encodeText(prefix) + "\\'0" + number(level) + encodeText(suffix) + ";}";
+                    out += encodeLevelText(prefix) + "\\'0" + number(level) + encodeLevelText(suffix) + ";}";
                     out += "{\\levelnumbers\\'" + QByteArray::number(prefix.size() + 1, 16).rightJustified(2, '0') + ";}";
                 }
                 out += "\\fi-360\\li" + number(720 * (level + 1)) + '}';

@@ -3,6 +3,8 @@
 
 #include "rtf_test_support.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTextBlock>
 #include <QTextList>
 #include <QTextTable>
@@ -66,13 +68,21 @@ TEST(RtfReader, DecodesFrenchTextThroughHexBytesAndUnicodeEscapes)
         {"nominal: fallback skip stops at a brace", "\\uc4\\u233{x}y", u"éxy"_s},
         {"nominal: escaped specials", "a\\\\b\\{c\\}d", u"a\\b{c}d"_s},
         {"nominal: symbols for spaces and dashes", "a\\~b\\emdash c\\endash d\\bullet", u"a\u00A0b\u2014c\u2013d\u2022"_s},
-        {"robustness: unpaired high surrogate", "\\u-10179?x", u"\uFFFDx"_s},
-        {"robustness: pair split by a brace", "{\\u-10179?}\\u-8704?x", u"\uFFFD\uFFFDx"_s},
+        // A lone surrogate is kept as it was written, so that a document holding one keeps it.
+        {"robustness: unpaired high surrogate", "\\u-10179?x", QChar(0xD83D) + u"x"_s},
+        {"robustness: pair split by a brace", "{\\u-10179?}\\u-8704?x", u"\U0001F600x"_s},
         {"robustness: surrogate left in a skipped group", "{\\*\\x \\u-10179?}x", u"x"_s},
-        {"robustness: unpaired low surrogate", "\\u-8704?x", u"\uFFFDx"_s},
+        {"robustness: unpaired low surrogate", "\\u-8704?x", QChar(0xDE00) + u"x"_s},
         {"robustness: value beyond 16 bits", "\\u70000?x", u"\uFFFDx"_s},
-        {"robustness: control bytes are not text", "a\\'00\\'07b\\'0c", u"ab"_s},
-        {"robustness: Qt's frame markers are not text", "a\\u-560?\\u-559?\\u-4?b", u"ab"_s},
+        {"nominal: control characters spelt \\'hh or \\uN are text", "a\\'07b\\'0c\\u27?c",
+         u"a\u0007b\u000C\u001Bc"_s},
+        {"nominal: noncharacters and the object replacement character are text", "a\\u-4?\\u-1?b",
+         u"a\uFFFC\uFFFFb"_s},
+        {"robustness: control bytes standing in the stream are not text", "a\x07" "b\x0c" "c\x01", u"abc"_s},
+        {"robustness: NUL is not text", "a\\'00\\u0?b", u"ab"_s},
+        {"robustness: line ends as \\uN are not text: the document ends paragraphs there",
+         "a\\u10?\\u13?\\'0a\\'0db", u"ab"_s},
+        {"robustness: Qt's frame markers are not text", "a\\u-560?\\u-559?b", u"ab"_s},
     };
     for (const auto &c : cases)
         EXPECT_EQ(textOf(c.body), c.expected) << c.label;
@@ -297,6 +307,51 @@ TEST(RtfReader, ShowsPngPicturesAndPlaceholdersForOtherKinds)
     EXPECT_DOUBLE_EQ(images[0].height(), 20);
     EXPECT_TRUE(images[1].property(rtf::RawObject).toByteArray().startsWith("{\\pict\\emfblip"))
         << "the picture Qt cannot draw is kept raw";
+}
+
+QByteArray blankPng(int side)
+{
+    QImage image(side, side, QImage::Format_Mono);
+    image.fill(0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+// The pictures of one document decode into a few hundred MB at most, whatever the file asks:
+// a picture far larger than it is shown is kept at twice its shown size, and the pictures past
+// the budget (each counted at its full size, four bytes a pixel) stay grey placeholders. Each
+// is written back with its own bytes.
+TEST(RtfReader, PicturesTakeBoundedMemory)
+{
+    const QByteArray shown = blankPng(400);
+    // Its header and no data, asking for 5500 x 5500 pixels: 121 MB, decoded or not.
+    const QByteArray large = blankPng(5500);
+    const QByteArray claim = large.left(large.indexOf("IDAT") + 8);
+    const QByteArray past = blankPng(3000);  // 36 MB, when 25 MB are left
+    QByteArray body;
+    for (const QByteArray &png : {shown, claim, claim, past})
+        body += "{\\pict\\pngblip\\picwgoal1500\\pichgoal1500 " + png.toHex() + "}";
+    const auto document = readRtfDocument(rtf(body.constData()));
+
+    std::vector<QTextImageFormat> images;
+    for (auto it = document->begin().begin(); !it.atEnd(); ++it) {
+        if (it.fragment().charFormat().isImageFormat())
+            images.insert(images.end(), size_t(it.fragment().length()), it.fragment().charFormat().toImageFormat());
+    }
+    ASSERT_EQ(images.size(), 4u);
+    const QVariant kept = document->resource(QTextDocument::ImageResource, QUrl(images[0].name()));
+    ASSERT_EQ(kept.typeId(), QMetaType::QImage);
+    EXPECT_EQ(kept.value<QImage>().size(), QSize(200, 200)) << "shown at 100 pixels: kept at twice that";
+    for (size_t i : {1, 2, 3}) {
+        EXPECT_TRUE(images[i].property(rtf::RawObject).toByteArray().startsWith("{\\pict\\pngblip")) << i;
+        EXPECT_DOUBLE_EQ(images[i].width(), 100) << "a placeholder in the picture's place and size";
+    }
+    const QByteArray written = QByteArray(writeRtf(*document)).replace("\r\n", "");
+    for (const QByteArray &png : {shown, claim, past})
+        EXPECT_TRUE(written.contains(png.toHex()));
 }
 
 TEST(RtfReader, ReadsListsWithTheirLabels)

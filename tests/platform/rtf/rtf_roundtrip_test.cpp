@@ -1,9 +1,11 @@
 #include "platform/rtf/rtf.h"
+#include "platform/rtf/rtf_format.h"
 
 #include "rtf_test_support.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
 #include <QUrl>
@@ -119,7 +121,7 @@ TEST(RtfRoundTrip, KeepsTablesPicturesAndRawGroupsInPlace)
     EXPECT_LT(header, footer);
     EXPECT_LT(footer, bookmark);
     // The bookmark stays between "Bon" and "jour".
-    EXPECT_GT(raw.lastIndexOf(" on}", bookmark), footer);
+    EXPECT_GT(raw.lastIndexOf("on}", bookmark), footer);
     EXPECT_GT(raw.indexOf("our}", bookmark), bookmark);
     EXPECT_TRUE(raw.contains("{\\v cach\\'e9}"));
     EXPECT_TRUE(raw.contains("\\sect")) << "the section break stays a section break";
@@ -199,6 +201,103 @@ TEST(RtfRoundTrip, DocumentMadeInTheEditorSurvives)
         }
     }
     EXPECT_EQ(images, 1);
+}
+
+// Every character a document holds as text comes back after a write, in a Windows-1252 font
+// and in a font whose code page is another: control characters, noncharacters, the object
+// replacement character as text, lone surrogates.
+TEST(RtfRoundTrip, ControlCharactersAndLoneSurrogatesComeBack)
+{
+    const QString high(QChar(0xD83D)), low(QChar(0xDE00));
+    struct Case { const char *label; QString text; };
+    const Case cases[] = {
+        {"nominal: form feed, vertical tab, escape, unit separator", u"a\u000Cb\u000Bc\u001Bd\u001Fe\u0001"_s},
+        {"nominal: DEL and C1 controls", u"a\u007Fb\u0080c\u0081d\u009F"_s},
+        {"nominal: object replacement character as text, noncharacters", u"\uFFFCa\uFFFEb\uFFFF"_s},
+        {"robustness: lone high surrogate", u"a"_s + high + u"b"_s},
+        {"robustness: lone low surrogate", u"a"_s + low + u"b"_s},
+        {"robustness: surrogates in the wrong order", low + high},
+        {"robustness: surrogates of one pair in two paragraphs", u"a"_s + high + QChar(QChar::ParagraphSeparator) + low},
+    };
+    for (const bool foreign : {false, true}) {
+        for (const Case &c : cases) {
+            QTextDocument document;
+            QTextFrameFormat root = document.rootFrame()->frameFormat();
+            root.setProperty(rtf::SourceFonts, QVariantList{QVariantList{0, u"Arial"_s, 0}, QVariantList{1, u"Cyr"_s, 204}});
+            document.rootFrame()->setFrameFormat(root);
+            QTextCharFormat format;
+            format.setFontFamilies({foreign ? u"Cyr"_s : u"Arial"_s});
+            QTextCursor(&document).insertText(c.text, format);
+            const QByteArray written = writeRtf(document);
+            EXPECT_EQ(readRtfDocument(written)->toRawText(), c.text) << c.label << (foreign ? " (Cyrillic font)" : "");
+            for (char byte : written) {
+                EXPECT_TRUE(byte == '\r' || byte == '\n' || (byte >= 0x20 && byte < 0x7F))
+                    << c.label << ": written as seven-bit text, " << int(byte);
+            }
+        }
+    }
+    // NUL alone is left out: it would end the text of a script.
+    QTextDocument document;
+    QTextCursor(&document).insertText(QString::fromUtf16(u"a\0b", 3));
+    EXPECT_EQ(readRtfDocument(writeRtf(document))->toRawText(), u"ab"_s);
+}
+
+// A letter made in the editor settles at its first save: reopened and saved again, it gives
+// the same bytes (table edges stay where they were, "1." keeps its dot).
+TEST(RtfRoundTrip, DocumentMadeInTheEditorIsWrittenTheSameFromItsFirstSave)
+{
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    for (const auto style : {QTextListFormat::ListDecimal, QTextListFormat::ListUpperAlpha}) {
+        QTextListFormat list;
+        list.setStyle(style);
+        cursor.createList(list);
+        cursor.insertText(u"premier"_s);
+        cursor.insertBlock();
+        cursor.insertText(u"second"_s);
+        cursor.insertBlock(QTextBlockFormat());  // leaves the list
+    }
+    cursor.insertTable(2, 7);  // no widths: the page is shared out
+    cursor.movePosition(QTextCursor::End);
+    QTextTableFormat fixed;
+    fixed.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100.3),
+                                     QTextLength(QTextLength::FixedLength, 77.7),
+                                     QTextLength(QTextLength::PercentageLength, 33.3)});
+    cursor.insertTable(1, 3, fixed);
+
+    const QByteArray first = writeRtf(document);
+    EXPECT_TRUE(first.contains(" 1.\\tab}")) << first.constData();
+    EXPECT_TRUE(first.contains(" B.\\tab}")) << first.constData();
+    EXPECT_TRUE(first.contains("{\\leveltext\\'02\\'00.;}")) << "Qt shows \"1.\" for a list that names no suffix";
+    const auto reopened = readRtfDocument(first);
+    EXPECT_EQ(reopened->begin().textList()->itemText(reopened->begin()), u"1."_s);
+    EXPECT_EQ(writeRtf(*reopened), first);
+}
+
+// Qt lists cost the square of their length to build: the reader holds a long list in several,
+// which must still be one list, numbered on, in the file.
+TEST(RtfRoundTrip, LongListStaysOneListNumberedOnWhenWritten)
+{
+    const QByteArray head = "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\*\\listtable{\\list{\\listlevel\\levelnfc0"
+                            "{\\leveltext\\'02\\'00.;}}\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}";
+    const Sample samples[] = {
+        {"nominal: list of the list table", head + QByteArray("\\pard\\ls1 item\\par").repeated(2500) + "}"},
+        {"nominal: old-style numbering",
+         head + QByteArray("\\pard{\\*\\pn\\pnlvlbody\\pndec}item\\par").repeated(2500) + "}"},
+    };
+    for (const Sample &sample : samples) {
+        const auto document = readRtfDocument(sample.rtf);
+        const auto blocks = test::blocksOf(*document);
+        EXPECT_EQ(std::count_if(blocks.begin(), blocks.end(),
+                                [](const test::BlockShape &b) { return b.listStyle == QTextListFormat::ListDecimal; }),
+                  2500) << sample.label;
+        const QByteArray written = writeRtf(*document);
+        EXPECT_EQ(written.count("\\ls1\\ilvl0"), 2500) << sample.label;
+        EXPECT_FALSE(written.contains("\\ls2")) << sample.label;
+        EXPECT_TRUE(written.contains(" 1001.\\tab}")) << sample.label;
+        EXPECT_TRUE(written.contains(" 2500.\\tab}")) << sample.label;
+        EXPECT_EQ(writeRtf(*readRtfDocument(written)), written) << sample.label;
+    }
 }
 
 } // namespace
