@@ -650,7 +650,9 @@ bool Reader::destination(Word word, const Token &t, bool starred)
         skipGroup(Keep::Nothing);
         return true;
     case Word::info:
-        skipGroup(Keep::AsInfo);
+        // The first is the document's: it is written back at the head, and read first again.
+        // Another (in a field kept whole, say) would replace it at the next reading.
+        skipGroup(m_info.isEmpty() ? Keep::AsInfo : Keep::Nothing);
         return true;
     case Word::listtable:
         s.dest = Dest::ListTable;
