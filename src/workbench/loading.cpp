@@ -166,9 +166,9 @@ void TForm1::copyDroppedFile(const QString &dropped, const QString &destination)
     } catch (const PlatformError &) {
         return; // the copy would fail the same way, and a failed copy says nothing
     }
-    // No page shows the bytes a copy replaces, even a file a page loaded: they are kept.
-    KnownBytes none;
-    none.keepBeforeReplacing(destination, bytes);
+    // No page shows the bytes a copy replaces, even a file a page loaded: they are kept, and the
+    // notice says where.
+    bytesOfACopy().keepBeforeReplacing(destination, bytes);
     CopyFileTo(dropped, destination);
 }
 

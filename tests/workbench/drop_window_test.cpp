@@ -12,6 +12,7 @@
 #include "support/case_names.h"
 #include "support/qt_printers.h"
 #include "workbench/rules/drop_messages.h"
+#include "workbench/rules/messages.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -80,8 +81,10 @@ TEST_F(DropTest, CopyReplacesAFileOfTheSameNameInAnyLetterCase)
 
     EXPECT_EQ(listed(), (QStringList{u"abc.dico"_s, u"abc.dico.bak"_s})) << "no second file beside it";
     EXPECT_EQ(folder.read(u"liste/abc.dico"_s), "<NOM>=nouveau\r\n");
-    // The file replaced was never shown: it is kept.
+    // The file replaced was never shown: it is kept, and the notice says where.
     EXPECT_EQ(folder.read(u"liste/abc.dico.bak"_s), "<AGE>=ancien\r\n");
+    const QString replaced = folder.file(u"liste/abc.dico"_s);
+    EXPECT_EQ(dialogs.notices(), QStringList{keptCopyNoticeText(replaced, replaced + u".bak"_s)});
 }
 
 TEST_F(DropTest, OnlyTheFirstOfSeveralDroppedFilesIsCopiedAndLoaded)

@@ -55,12 +55,11 @@ bool KnownBytes::holds(QByteArrayView bytes) const
     return m_known && bytes.size() == m_size && digestOf(bytes) == m_digest;
 }
 
-std::optional<KnownBytes::Kept> KnownBytes::keepBeforeReplacing(const QString &path, QByteArrayView newBytes,
-                                                                const LosesText &losesText)
+void KnownBytes::keepBeforeReplacing(const QString &path, QByteArrayView newBytes, const LosesText &losesText)
 {
     // A folder or a missing file holds nothing to lose; the write says what is wrong with it.
     if (!fileExists(path))
-        return std::nullopt;
+        return;
     QByteArray present;
     try {
         present = readWholeFile(path);
@@ -71,10 +70,10 @@ std::optional<KnownBytes::Kept> KnownBytes::keepBeforeReplacing(const QString &p
                         error.reason());
     }
     if (present.isEmpty() || present == newBytes)
-        return std::nullopt;
+        return;
     const QStringList lost = losesText ? losesText(present) : QStringList();
     if (holds(present) && lost.isEmpty())
-        return std::nullopt;
+        return;
 
     const QString backup = backupPathOf(path);
     try {
@@ -85,10 +84,8 @@ std::optional<KnownBytes::Kept> KnownBytes::keepBeforeReplacing(const QString &p
                             .arg(native(path), native(backup), error.reason()),
                         error.reason());
     }
-    Kept kept{native(path), native(backup), lost};
     if (onKept)
-        onKept(kept);
-    return kept;
+        onKept(Kept{native(path), native(backup), lost});
 }
 
 void KnownBytes::write(const QString &path, const QByteArray &bytes, const LosesText &losesText)

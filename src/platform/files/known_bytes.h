@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 
 namespace orvanto {
 
@@ -59,10 +58,9 @@ public:
     // Keeps the file as NAME.bak when it exists, is not empty, differs from the bytes about to
     // replace it and does not hold the known bytes. A write that loses text keeps a file
     // holding the known bytes too, when losesText finds some of that text in them. Raises a
-    // FileError when the file cannot be read or the copy cannot be written. Returns the copy
-    // kept, if any.
-    std::optional<Kept> keepBeforeReplacing(const QString &path, QByteArrayView newBytes,
-                                            const LosesText &losesText = {});
+    // FileError when the file cannot be read or the copy cannot be written; onKept hears of the
+    // copy kept.
+    void keepBeforeReplacing(const QString &path, QByteArrayView newBytes, const LosesText &losesText = {});
 
 private:
     void remember(QByteArrayView bytes);

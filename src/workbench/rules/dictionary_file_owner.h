@@ -36,6 +36,6 @@ struct DictionaryOwner
 // The other dictionary that saves to the file this label would give the page. Nothing when that
 // file would be the page's alone.
 std::optional<DictionaryOwner> dictionarySavingUnder(const DictionaryLabels &labels, DictionaryPage page,
-                                             const QString &label);
+                                                     const QString &label);
 
 } // namespace orvanto
